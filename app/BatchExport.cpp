@@ -1,0 +1,209 @@
+#include "BatchExport.h"
+
+#include "AnnuityCalculation.h"
+#include "AnnuitySchedule.h"
+#include "DesktopFolder.h"
+#include "DifferentiatedCalculation.h"
+#include "DifferentiatedSchedule.h"
+#include "InputFields.h"
+#include "PlainTable.h"
+#include "ScheduleExport.h"
+
+#include <ControlHost/VbError.h>
+
+#include <QDir>
+#include <map>
+#include <optional>
+
+namespace {
+
+enum class Kind { Annuity, Differentiated };
+
+struct UsageError {
+    QString message;
+};
+
+// A field option: which field of each frame it sets (nothing where the frame
+// has no such field).
+struct FieldOption {
+    std::optional<FieldId> annuity;
+    std::optional<FieldId> differentiated;
+};
+
+const std::map<QString, FieldOption>& FieldOptions() {
+    static const std::map<QString, FieldOption> options = {
+        {QStringLiteral("--amount"), {FieldId::annSUMMbank, FieldId::deffSUMMbank}},
+        {QStringLiteral("--term"), {FieldId::annMES, FieldId::deffMES}},
+        {QStringLiteral("--rate"), {FieldId::annGODpros, FieldId::deffGODpros}},
+        {QStringLiteral("--fee1"), {FieldId::annMESpros1, FieldId::deffMESpros1}},
+        {QStringLiteral("--fee2"), {FieldId::annMESpros2, FieldId::deffMESpros2}},
+        {QStringLiteral("--income"), {FieldId::annDOXOD, FieldId::deffDOXOD}},
+        {QStringLiteral("--payment"), {FieldId::annGetPlat, std::nullopt}},
+        {QStringLiteral("--one-off"), {FieldId::annRazKomis, std::nullopt}},
+        {QStringLiteral("--first-year"), {FieldId::annFirstKomis, std::nullopt}},
+        {QStringLiteral("--later-years"), {FieldId::annOtherKomis, std::nullopt}},
+    };
+    return options;
+}
+
+struct Request {
+    Kind kind = Kind::Annuity;
+    QString settingsPath;
+    QString outPath;
+    std::vector<std::pair<QString, QString>> fieldValues;  // in the order given
+    std::optional<int> ratio;
+    std::optional<Date> date;
+};
+
+void CheckAccepted(const QString& option, FieldId field, const QString& value) {
+    for (QChar c : value) {
+        if (AcceptsKey(field, c)) continue;
+        if (c == QLatin1Char('.') && RuleFor(field).percent)
+            throw UsageError{QStringLiteral("%1: недопустимое значение «%2»: дробную часть отделяйте запятой, например 12,5")
+                                 .arg(option, value)};
+        throw UsageError{QStringLiteral("%1: недопустимое значение «%2»: поле принимает только символы «%3»")
+                             .arg(option, value, RuleFor(field).accepted)};
+    }
+}
+
+Request Parse(const QStringList& args) {
+    if (args.isEmpty()) throw UsageError{QStringLiteral("не указан вид кредита: annuity или differentiated")};
+    Request request;
+    if (args[0] == QLatin1String("annuity"))
+        request.kind = Kind::Annuity;
+    else if (args[0] == QLatin1String("differentiated"))
+        request.kind = Kind::Differentiated;
+    else
+        throw UsageError{QStringLiteral("неизвестный вид кредита «%1»: annuity или differentiated").arg(args[0])};
+
+    for (int i = 1; i < args.size(); ++i) {
+        QString option = args[i];
+        QString value;
+        bool inlineValue = false;
+        if (const int eq = option.indexOf(QLatin1Char('=')); option.startsWith(QLatin1String("--")) && eq > 0) {
+            value = option.mid(eq + 1);
+            option = option.left(eq);
+            inlineValue = true;
+        }
+        const bool known = FieldOptions().count(option) || option == QLatin1String("--settings") ||
+                           option == QLatin1String("--out") || option == QLatin1String("--ratio") ||
+                           option == QLatin1String("--date");
+        if (!known) throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(args[i])};
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) throw UsageError{QStringLiteral("%1: не указано значение").arg(option)};
+            value = args[++i];
+        }
+
+        if (option == QLatin1String("--settings")) {
+            request.settingsPath = value;
+        } else if (option == QLatin1String("--out")) {
+            request.outPath = value;
+        } else if (option == QLatin1String("--ratio")) {
+            bool ok = false;
+            const int ratio = value.toInt(&ok);
+            if (!ok || ratio < 30 || ratio > 70)
+                throw UsageError{QStringLiteral("--ratio: допустимо целое число от 30 до 70, а не «%1»").arg(value)};
+            request.ratio = ratio;
+        } else if (option == QLatin1String("--date")) {
+            const std::optional<Date> date = TryDateFromText(value.toStdString());
+            if (!date || value.size() != 10)
+                throw UsageError{QStringLiteral("--date: ожидается дата ДД.ММ.ГГГГ, а не «%1»").arg(value)};
+            request.date = date;
+        } else {
+            const FieldOption& target = FieldOptions().at(option);
+            const std::optional<FieldId> field =
+                request.kind == Kind::Annuity ? target.annuity : target.differentiated;
+            if (!field) throw UsageError{QStringLiteral("%1: параметр только для аннуитетного кредита").arg(option)};
+            CheckAccepted(option, *field, value);
+            request.fieldValues.emplace_back(option, value);
+        }
+    }
+    return request;
+}
+
+ExportTerms TermsOf(const InputFields& f, Kind kind) {
+    const bool ann = kind == Kind::Annuity;
+    return ExportTerms{
+        f.text(ann ? FieldId::annSUMMbank : FieldId::deffSUMMbank),
+        f.text(ann ? FieldId::annMES : FieldId::deffMES),
+        f.text(ann ? FieldId::annGODpros : FieldId::deffGODpros),
+        f.text(ann ? FieldId::annMESpros1 : FieldId::deffMESpros1),
+        f.text(ann ? FieldId::annMESpros2 : FieldId::deffMESpros2),
+        f.text(ann ? FieldId::annDOXOD : FieldId::deffDOXOD),
+    };
+}
+
+}  // namespace
+
+QString BatchUsage() {
+    return QStringLiteral(
+        "Использование: orvel export annuity|differentiated [--settings ФАЙЛ] [--out ФАЙЛ]\n"
+        "  [--amount СУММА] [--term МЕСЯЦЕВ] [--rate %] [--fee1 %] [--fee2 %] [--income ДОХОД]\n"
+        "  [--payment ПЛАТЕЖ] [--one-off КОМИССИЯ] [--first-year КОМИССИЯ] [--later-years КОМИССИЯ]\n"
+        "  [--ratio 30..70] [--date ДД.ММ.ГГГГ]\n");
+}
+
+int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Request request;
+    try {
+        request = Parse(args);
+    } catch (const UsageError& e) {
+        err << "orvel export: " << e.message << Qt::endl;
+        return 2;
+    }
+
+    // Start as the main window does, then replace and leave each given field.
+    InputFields fields(LoadSettings(request.settingsPath.isEmpty() ? DefaultSettingsPath() : request.settingsPath));
+    for (const auto& [option, value] : request.fieldValues) {
+        const FieldOption& target = FieldOptions().at(option);
+        const FieldId field = request.kind == Kind::Annuity ? *target.annuity : *target.differentiated;
+        if (option == QLatin1String("--payment")) fields.platMode = PlatMode::Payment;
+        if (option == QLatin1String("--one-off")) fields.komisMode = KomisMode::FirstPayment;
+        if (option == QLatin1String("--first-year") || option == QLatin1String("--later-years"))
+            fields.komisMode = KomisMode::Yearly;
+        fields.setText(field, value);
+        fields.leave(field);
+    }
+    if (request.ratio) fields.ratio = *request.ratio;
+    const Date date = request.date.value_or(Today());
+    fields.firstDate = date;
+
+    PlainTable table;
+    QStringList lines;
+    QString fileName;
+    try {
+        if (request.kind == Kind::Annuity) {
+            const LoanTerms terms = fields.annuityTerms();
+            const std::string payment = AnnuityPayment(terms);
+            BuildAnnuitySchedule(table, terms, payment);
+            const AnnuityTotals totals = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
+            if (totals.negativeGuard) {
+                err << "orvel export: " << QString::fromStdString(totals.Label1) << Qt::endl;
+                return 1;
+            }
+            lines = AnnuityExportLines(TermsOf(fields, request.kind), totals, table);
+            fileName = QString::fromLatin1(AnnuityExportFileName);
+        } else {
+            const LoanTerms terms = fields.differentiatedTerms(date);
+            const DifferentiatedResults results = CalculateDifferentiated(terms);
+            table.setCellText(1, 1, TextFromDate(date));
+            BuildDifferentiatedSchedule(table, terms, results.xod, results.deffALLsummBANK);
+            DateDifferentiatedSchedule(table, terms);
+            RoundDifferentiatedSchedule(table, terms);
+            lines = DifferentiatedExportLines(TermsOf(fields, request.kind), results, table);
+            fileName = QString::fromLatin1(DifferentiatedExportFileName);
+        }
+    } catch (const VbError& e) {
+        err << "orvel export: расчет не удался: " << QString::fromStdString(e.description()) << Qt::endl;
+        return 1;
+    }
+
+    const QString path = request.outPath.isEmpty() ? QDir(DesktopFolder()).filePath(fileName) : request.outPath;
+    QString error;
+    if (!WriteExport(path, lines, &error)) {
+        err << "orvel export: " << error << Qt::endl;
+        return 1;
+    }
+    out << "Записан файл " << QDir::toNativeSeparators(path) << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The input fields of the main window and the silent rules that keep each one
+// a well-formed number within its limits: the keystroke filter, the rules
+// that run whenever the text changes, and those that run when the field loses
+// the focus. Plain logic; the window calls it from its event handlers.
+
+#include <QString>
+#include <optional>
+
+enum class FieldId {
+    annSUMMbank, annMES, annGetPlat, annGODpros, annMESpros1, annMESpros2,
+    annRazKomis, annFirstKomis, annOtherKomis, annDOXOD,
+    deffSUMMbank, deffMES, deffGODpros, deffMESpros1, deffMESpros2, deffDOXOD,
+};
+constexpr int FieldCount = int(FieldId::deffDOXOD) + 1;
+
+struct FieldRule {
+    const char* name;              // the control's name
+    QString accepted;              // characters the keystroke filter lets through
+    QString tooltip;
+    QString minimumText;           // replaces an empty text (and, in whole-number fields, a zero)
+    bool percent = false;          // accepts a decimal comma; a non-number returns to the start value
+    std::optional<double> limit;   // upper limit, replaced by limitText
+    QString limitText;
+    bool loanAmount = false;       // raised to 1000 when left
+};
+
+const FieldRule& RuleFor(FieldId field);
+std::optional<FieldId> FieldByName(const QString& name);
+
+// Whether a typed character gets into the field. Backspace, Enter and control
+// characters are refused like any other character outside the set.
+bool AcceptsKey(FieldId field, QChar character);
+
+// The text after the change rules have run on `text` (repeatedly, since a
+// replacement is itself a change). `startValue` is the percent field's text at
+// start; other fields ignore it.
+QString ChangedText(FieldId field, const QString& text, const QString& startValue = QString());
+
+// The text after the focus-loss rules: a loan amount below 1000 becomes 1000,
+// then the text is normalised (007 -> 7, 5, -> 5, ,5 -> 0,5).
+QString FocusLostText(FieldId field, const QString& text);
+
+// TextFromNumber of the number the text reads as; the text itself when it is
+// not a number.
+QString NormalisedText(const QString& text);

@@ -1,0 +1,98 @@
+#include "Settings.h"
+
+#include "NumberText.h"
+#include "TextFile.h"
+
+#include <ControlHost/VbError.h>
+
+#include <QStandardPaths>
+#include <optional>
+
+namespace {
+
+// Which field each line holds; nothing for the two reserved lines and line 15.
+constexpr int LineCount = 19;
+constexpr int RatioLine = 15;
+const std::array<std::optional<FieldId>, LineCount> LineFields = {
+    FieldId::annSUMMbank, FieldId::annMES, FieldId::annGODpros, FieldId::annMESpros1, FieldId::annMESpros2,
+    std::nullopt, FieldId::annDOXOD, FieldId::deffSUMMbank, FieldId::deffMES, FieldId::deffGODpros,
+    FieldId::deffMESpros1, FieldId::deffMESpros2, std::nullopt, FieldId::deffDOXOD, std::nullopt,
+    FieldId::annGetPlat, FieldId::annRazKomis, FieldId::annFirstKomis, FieldId::annOtherKomis,
+};
+
+// A stored field text is taken when it is made only of the characters its
+// field accepts and reads as a number.
+bool WellFormed(FieldId field, const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (!AcceptsKey(field, c)) return false;
+    try {
+        NumberFromText(text.toStdString());
+        return true;
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
+std::optional<int> Ratio(const QString& line) {
+    bool ok = false;
+    const int value = line.trimmed().toInt(&ok);
+    if (!ok || value < 30 || value > 70) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+Settings DefaultSettings() {
+    Settings s;
+    s.text(FieldId::annSUMMbank) = QStringLiteral("100000");
+    s.text(FieldId::annMES) = QStringLiteral("12");
+    s.text(FieldId::annGetPlat) = QStringLiteral("10000");
+    s.text(FieldId::annGODpros) = QStringLiteral("12");
+    s.text(FieldId::annMESpros1) = QStringLiteral("0");
+    s.text(FieldId::annMESpros2) = QStringLiteral("0");
+    s.text(FieldId::annRazKomis) = QStringLiteral("0");
+    s.text(FieldId::annFirstKomis) = QStringLiteral("0");
+    s.text(FieldId::annOtherKomis) = QStringLiteral("0");
+    s.text(FieldId::annDOXOD) = QStringLiteral("30000");
+    s.text(FieldId::deffSUMMbank) = QStringLiteral("100000");
+    s.text(FieldId::deffMES) = QStringLiteral("12");
+    s.text(FieldId::deffGODpros) = QStringLiteral("12");
+    s.text(FieldId::deffMESpros1) = QStringLiteral("0");
+    s.text(FieldId::deffMESpros2) = QStringLiteral("0");
+    s.text(FieldId::deffDOXOD) = QStringLiteral("30000");
+    s.Slider1 = 40;
+    return s;
+}
+
+QString DefaultSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tolvane/Pavora v6/01.bdat");
+}
+
+Settings LoadSettings(const QString& path) {
+    Settings settings = DefaultSettings();
+    const QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
+    for (int i = 0; i < LineCount && i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (i + 1 == RatioLine) {
+            if (const auto ratio = Ratio(line)) settings.Slider1 = *ratio;
+        } else if (const auto field = LineFields[std::size_t(i)]) {
+            if (WellFormed(*field, line)) settings.text(*field) = line;
+        }
+    }
+    return settings;
+}
+
+bool SaveSettings(const QString& path, const Settings& settings, QString* error) {
+    QStringList lines;
+    for (int i = 0; i < LineCount; ++i) {
+        if (i + 1 == RatioLine)
+            lines << QStringLiteral(" %1 ").arg(settings.Slider1);
+        else if (const auto field = LineFields[std::size_t(i)])
+            lines << settings.text(*field);
+        else
+            lines << QString();
+    }
+    return TextFile::WriteLines(path, lines, error);
+}

@@ -1,0 +1,93 @@
+#include "FieldRules.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types the characters one by one over an emptied field, as a user replacing
+// the selected text: each accepted keystroke changes the text and the change
+// rules run; returns what the field shows after each keystroke.
+QStringList Type(FieldId field, const QString& keys, const QString& startValue = QString()) {
+    QString text;
+    bool first = true;
+    QStringList shown;
+    for (QChar key : keys) {
+        if (!AcceptsKey(field, key)) {
+            shown << text;
+            continue;
+        }
+        text = ChangedText(field, first ? QString(key) : text + key, startValue);
+        first = false;
+        shown << text;
+    }
+    return shown;
+}
+
+TEST(FieldRules, ChangeRulesWhileTyping) {
+    const struct {
+        FieldId field;
+        const char* keys;
+        QStringList shown;
+    } cases[] = {
+        {FieldId::annMES, "0", {"1"}},
+        {FieldId::deffMES, "700", {"7", "70", "600"}},
+        {FieldId::annSUMMbank, "1234567", {"1", "12", "123", "1234", "12345", "123456", "1000000"}},
+        {FieldId::annGODpros, "150", {"1", "15", "100"}},
+        {FieldId::annMESpros1, "2", {"1,999"}},
+        {FieldId::deffMESpros1, "1", {"0,999"}},
+        {FieldId::annRazKomis, "20000", {"2", "20", "200", "2000", "10000"}},
+        {FieldId::deffDOXOD, "99999999", {"9", "99", "999", "9999", "99999", "999999", "9999999", "99999999"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Type(c.field, QString::fromLatin1(c.keys)), c.shown) << RuleFor(c.field).name;
+}
+
+TEST(FieldRules, EmptyZeroAndNonNumberTexts) {
+    const struct {
+        FieldId field;
+        const char* text;
+        const char* start;
+        const char* result;
+    } cases[] = {
+        {FieldId::annGetPlat, "", "", "100"},
+        {FieldId::annDOXOD, "", "", "0"},
+        {FieldId::annSUMMbank, "000", "", "1000"},
+        {FieldId::annMES, "", "", "1"},
+        {FieldId::deffGODpros, "1,2,", "12,5", "12,5"},    // two commas: back to the start value
+        {FieldId::deffGODpros, ",", "7", "7"},
+        {FieldId::deffGODpros, "0,0", "7", "0,0"},          // a percent zero stays
+        {FieldId::annGODpros, ",", "150", "100"},           // the start value itself goes through the rules
+        {FieldId::annMESpros2, "", "1", "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangedText(c.field, QString::fromLatin1(c.text), QString::fromLatin1(c.start)), QString::fromLatin1(c.result))
+            << RuleFor(c.field).name << " '" << c.text << "'";
+}
+
+TEST(FieldRules, FocusLossNormalises) {
+    const struct {
+        FieldId field;
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {FieldId::annSUMMbank, "5", "1000"}, {FieldId::deffSUMMbank, "999", "1000"}, {FieldId::annMES, "007", "7"},
+        {FieldId::annGODpros, "5,", "5"},    {FieldId::annGODpros, ",5", "0,5"},      {FieldId::deffGODpros, "05,50", "5,5"},
+        {FieldId::deffGODpros, "0,0", "0"},  {FieldId::annSUMMbank, "0012000", "12000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FocusLostText(c.field, QString::fromLatin1(c.text)), QString::fromLatin1(c.result)) << c.text;
+}
+
+TEST(FieldRules, KeystrokeFilter) {
+    for (int i = 0; i < FieldCount; ++i) {
+        const FieldId field = FieldId(i);
+        for (QChar c : QStringLiteral("\b\r\x16a.-+ ")) EXPECT_FALSE(AcceptsKey(field, c)) << RuleFor(field).name;
+        EXPECT_TRUE(AcceptsKey(field, QLatin1Char('7')));
+        EXPECT_EQ(AcceptsKey(field, QLatin1Char(',')), RuleFor(field).percent);
+    }
+    EXPECT_EQ(RuleFor(FieldId::annMES).tooltip, QStringLiteral("Ограниченно 600 мес = 50 лет"));
+    EXPECT_EQ(FieldByName(QStringLiteral("deffMESpros2")), FieldId::deffMESpros2);
+}
+
+}  // namespace

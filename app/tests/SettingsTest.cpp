@@ -1,0 +1,104 @@
+#include "InputFields.h"
+#include "Settings.h"
+#include "TextFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Lines19() {
+    return {"150000", "0",  "150", "0,5", "0", "junk", "40000", "200000", "24", "12,5",
+            "0,1",    "0",  "junk", "50000", " 55 ", "3000",  "100",    "200", "50"};
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Tolvane/Pavora v6/01.bdat"));
+    void Write(const QStringList& lines) { ASSERT_TRUE(TextFile::WriteLines(path, lines)); }
+};
+
+TEST_F(SettingsFile, LoadsTheNineteenLines) {
+    Write(Lines19() + QStringList{"extra"});
+    const Settings s = LoadSettings(path);
+    EXPECT_EQ(s.text(FieldId::annSUMMbank), "150000");
+    EXPECT_EQ(s.text(FieldId::annGODpros), "150");
+    EXPECT_EQ(s.text(FieldId::deffGODpros), "12,5");
+    EXPECT_EQ(s.text(FieldId::deffDOXOD), "50000");
+    EXPECT_EQ(s.Slider1, 55);
+    EXPECT_EQ(s.text(FieldId::annOtherKomis), "50");
+
+    // The change rules run on load; the percent fields keep the raw text as start value.
+    const InputFields fields(s);
+    EXPECT_EQ(fields.text(FieldId::annMES), "1");
+    EXPECT_EQ(fields.text(FieldId::annGODpros), "100");
+    EXPECT_EQ(fields.startValue(FieldId::annGODpros), "150");
+}
+
+TEST_F(SettingsFile, SavesWhatTheFieldsShow) {
+    Write(Lines19() + QStringList{"extra"});
+    const InputFields fields(LoadSettings(path));
+    ASSERT_TRUE(SaveSettings(path, fields.settings()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("150000\r\n1\r\n100\r\n0,5\r\n0\r\n\r\n40000\r\n200000\r\n24\r\n12,5\r\n"
+                                         "0,1\r\n0\r\n\r\n50000\r\n 55 \r\n3000\r\n100\r\n200\r\n50\r\n"));
+}
+
+TEST_F(SettingsFile, DamagedFilesGiveDefaults) {
+    const Settings defaults = DefaultSettings();
+    // Missing file: everything default, the folder is created on save.
+    EXPECT_EQ(LoadSettings(path).texts, defaults.texts);
+    EXPECT_TRUE(SaveSettings(path, defaults));
+    EXPECT_EQ(LoadSettings(path).texts, defaults.texts);
+
+    const struct {
+        int line;
+        const char* text;
+        FieldId field;  // unused for the ratio line
+    } damaged[] = {
+        {1, "", FieldId::annSUMMbank},  {2, "abc", FieldId::annMES},    {3, "1.5", FieldId::annGODpros},
+        {4, ",,", FieldId::annMESpros1}, {9, "12,5", FieldId::deffMES}, {15, "", {}},
+        {15, "29", {}},                  {15, "71", {}},                {15, "x", {}},
+    };
+    for (const auto& d : damaged) {
+        QStringList lines = Lines19();
+        lines[d.line - 1] = QString::fromLatin1(d.text);
+        Write(lines);
+        const Settings s = LoadSettings(path);
+        if (d.line == 15) {
+            EXPECT_EQ(s.Slider1, 40) << d.text;
+        } else {
+            EXPECT_EQ(s.text(d.field), defaults.text(d.field)) << d.line;
+        }
+    }
+    // A short file: the lines present are taken, the rest default.
+    Write({"5000", "36"});
+    const Settings s = LoadSettings(path);
+    EXPECT_EQ(s.text(FieldId::annMES), "36");
+    EXPECT_EQ(s.text(FieldId::deffMES), defaults.text(FieldId::deffMES));
+    EXPECT_EQ(s.Slider1, 40);
+}
+
+TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
+    Write(Lines19());
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    // Make the folder read-only: the temporary file cannot be created.
+    QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
+    QString error;
+    const bool saved = SaveSettings(path, DefaultSettings(), &error);
+    QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (saved) GTEST_SKIP() << "running as a user that ignores folder permissions";
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+// Building 600-month schedules into a plain table, against the unavoidable
+// work: writing each row's seven final texts once.
+#include "AnnuityCalculation.h"
+#include "AnnuitySchedule.h"
+#include "DifferentiatedCalculation.h"
+#include "DifferentiatedSchedule.h"
+#include "PlainTable.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+LoanTerms LongLoan(const char* rate) {
+    LoanTerms t;
+    t.SUMMbank = "1000000";
+    t.MES = "600";
+    t.GODpros = rate;
+    t.MESpros1 = "0,5";
+    t.DOXOD = "100000";
+    t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
+    return t;
+}
+
+// Baseline: 600 rows of seven final texts written once each.
+void BM_WriteSevenTextsPerRow(benchmark::State& state) {
+    PlainTable source;
+    const LoanTerms t = LongLoan("1");
+    BuildAnnuitySchedule(source, t, AnnuityPayment(t));
+    std::vector<std::string> texts;
+    for (int r = 1; r <= 600; ++r)
+        for (int c = 0; c < 7; ++c) texts.push_back(source.cellText(r, c));
+    PlainTable table(601);
+    for (auto _ : state) {
+        std::size_t i = 0;
+        for (int r = 1; r <= 600; ++r)
+            for (int c = 0; c < 7; ++c) table.setCellText(r, c, texts[i++]);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_WriteSevenTextsPerRow)->Unit(benchmark::kMicrosecond);
+
+void BM_Annuity600(benchmark::State& state) {
+    // At 1 % a year the debt lasts all 600 months.
+    const LoanTerms t = LongLoan("1");
+    const std::string payment = AnnuityPayment(t);
+    for (auto _ : state) {
+        PlainTable table;
+        BuildAnnuitySchedule(table, t, payment);
+        const AnnuityTotals totals = ComputeAnnuityTotals(table, t.DOXOD, t.Koff);
+        if (table.rowCount() != 601) state.SkipWithError("the schedule was cut");
+        benchmark::DoNotOptimize(totals);
+    }
+}
+BENCHMARK(BM_Annuity600)->Unit(benchmark::kMicrosecond);
+
+void BM_Differentiated600(benchmark::State& state) {
+    const LoanTerms t = LongLoan("12");
+    const DifferentiatedResults r = CalculateDifferentiated(t);
+    for (auto _ : state) {
+        PlainTable table;
+        table.setCellText(1, 1, "01.01.2026");
+        BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+        DateDifferentiatedSchedule(table, t);
+        RoundDifferentiatedSchedule(table, t);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_Differentiated600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

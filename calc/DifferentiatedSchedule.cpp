@@ -1,0 +1,82 @@
+#include "DifferentiatedSchedule.h"
+
+#include "GuardedStep.h"
+#include "NumberText.h"
+
+#include <cmath>
+
+namespace {
+
+struct Column {
+    const char* title;
+    std::int32_t width;
+};
+constexpr Column Columns[ScheduleTable::ColumnCount] = {
+    {"Месяц", 600},          {"Дата платежа", 1200}, {"Остаток всего", 1500}, {"Остаток кредита", 1500},
+    {"Основной платеж", 1500}, {"Проценты", 1200},   {"Весь платеж", 1500},
+};
+
+constexpr int Month = 0, PayDate = 1, TotalLeft = 2, DebtLeft = 3, Principal = 4, InterestFees = 5, Whole = 6;
+
+// The number of months every loop runs for; an unreadable term runs none.
+std::int32_t Months(const LoanTerms& terms) {
+    std::int32_t months = 0;
+    Guarded([&] { months = Int16FromText(terms.MES); });
+    return months;
+}
+
+}  // namespace
+
+void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& xod,
+                                 const std::string& deffALLsummBANK) {
+    t.setRowCount(static_cast<std::int32_t>(std::nearbyint(NumberFromText(terms.MES) + 1)));
+    for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
+        t.setCellAlignment(0, c, 3);
+        t.setColumnWidth(c, Columns[c].width);
+        t.setCellText(0, c, Columns[c].title);
+    }
+    const std::int32_t n = Months(terms);
+    for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellAlignment(k, Month, 3); });
+    for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellText(k, Month, std::to_string(k)); });
+    for (std::int32_t k = 1; k <= n; ++k)
+        Guarded([&] {
+            const double P = NumberFromText(terms.SUMMbank);
+            const double term = NumberFromText(terms.MES);
+            const double y = NumberFromText(terms.GODpros);
+            const double m = NumberFromText(t.cellText(k, Month));
+            const double M = NumberFromText(xod);
+            t.setCellText(k, Whole, TextFromNumber(P / term + P * (term - m + 1) * (y / 12 / 100) / term + M));
+        });
+    for (std::int32_t k = 1; k <= n; ++k)
+        Guarded([&] { t.setCellText(k, Principal, TextFromNumber(NumberFromText(terms.SUMMbank) / NumberFromText(terms.MES))); });
+    for (std::int32_t k = 1; k <= n; ++k)
+        Guarded([&] {
+            t.setCellText(1, DebtLeft, terms.SUMMbank);
+            t.setCellText(k + 1, DebtLeft,
+                          TextFromNumber(NumberFromText(t.cellText(k, DebtLeft)) - NumberFromText(t.cellText(k, Principal))));
+        });
+    for (std::int32_t k = 1; k <= n; ++k)
+        Guarded([&] {
+            t.setCellText(1, TotalLeft, deffALLsummBANK);
+            t.setCellText(k + 1, TotalLeft,
+                          TextFromNumber(NumberFromText(t.cellText(k, TotalLeft)) - NumberFromText(t.cellText(k, Whole))));
+        });
+    for (std::int32_t k = 1; k <= n; ++k)
+        Guarded([&] {
+            t.setCellText(k, InterestFees,
+                          TextFromNumber(NumberFromText(t.cellText(k, Whole)) - NumberFromText(t.cellText(k, Principal))));
+        });
+}
+
+void DateDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms) {
+    const std::int32_t n = Months(terms);
+    for (std::int32_t k = 1; k <= n; ++k)
+        Guarded([&] { t.setCellText(k + 1, PayDate, TextFromDate(AddDays(DateFromText(t.cellText(k, PayDate)), 30))); });
+}
+
+void RoundDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms) {
+    const std::int32_t n = Months(terms);
+    for (std::int32_t c = TotalLeft; c <= Whole; ++c)
+        for (std::int32_t k = 1; k <= n; ++k)
+            Guarded([&] { t.setCellText(k, c, TextFromNumber(Round2(NumberFromText(t.cellText(k, c))))); });
+}

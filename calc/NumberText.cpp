@@ -1,0 +1,145 @@
+#include "NumberText.h"
+
+#include <ControlHost/VbError.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+[[noreturn]] void ThrowTypeMismatch() { throw VbError(VbError::TypeMismatch, "Несоответствие типа"); }
+[[noreturn]] void ThrowOverflow() { throw VbError(VbError::Overflow, "Переполнение"); }
+
+// Parses a plain C-locale number text; `overflowIsError` decides what a value
+// beyond the double range does.
+double ParseCNumber(const char* first, const char* last, bool overflowIsError) {
+    if (first == last) return 0.0;
+    double value = 0.0;
+    const char* start = first;
+    if (*start == '+') ++start;  // from_chars takes no plus sign
+    const auto [end, ec] = std::from_chars(start, last, value, std::chars_format::general);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value untouched; tell overflow from underflow
+        // by the exponent's sign.
+        bool negativeExponent = false;
+        for (const char* p = start; p != last; ++p)
+            if ((*p == 'e' || *p == 'E') && p + 1 != last && p[1] == '-') negativeExponent = true;
+        const bool negative = *start == '-';
+        if (negativeExponent) return negative ? -0.0 : 0.0;
+        if (overflowIsError) ThrowOverflow();
+        return negative ? -HUGE_VAL : HUGE_VAL;
+    }
+    return value;
+}
+
+}  // namespace
+
+double NumberFromText(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && IsBlank(text[i])) ++i;
+
+    // Copy the number into a C-locale buffer, checking the grammar on the way.
+    std::string buffer;
+    buffer.reserve(n);
+    if (i < n && (text[i] == '+' || text[i] == '-')) buffer.push_back(text[i++]);
+    std::size_t digits = 0;
+    while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++digits;
+    if (i < n && text[i] == ',') {
+        buffer.push_back('.');
+        ++i;
+        while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++digits;
+    }
+    if (digits == 0) ThrowTypeMismatch();
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        buffer.push_back('e');
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) buffer.push_back(text[i++]);
+        std::size_t expDigits = 0;
+        while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++expDigits;
+        if (expDigits == 0) ThrowTypeMismatch();
+    }
+    while (i < n && IsBlank(text[i])) ++i;
+    if (i != n) ThrowTypeMismatch();
+    return ParseCNumber(buffer.data(), buffer.data() + buffer.size(), true);
+}
+
+double LeadingNumber(std::string_view text) {
+    // Blanks, tabs and line feeds are dropped wherever they stand before the
+    // number is taken from the rest.
+    std::string buffer;
+    buffer.reserve(text.size());
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    auto skipBlanks = [&] {
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    };
+    skipBlanks();
+    if (i < n && (text[i] == '+' || text[i] == '-')) buffer.push_back(text[i++]), skipBlanks();
+    std::size_t digits = 0;
+    while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++digits, skipBlanks();
+    if (i < n && text[i] == '.') {
+        buffer.push_back('.');
+        ++i;
+        skipBlanks();
+        while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++digits, skipBlanks();
+    }
+    if (digits == 0) return 0.0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t mark = buffer.size();
+        std::size_t back = i;
+        buffer.push_back('e');
+        ++i;
+        skipBlanks();
+        if (i < n && (text[i] == '+' || text[i] == '-')) buffer.push_back(text[i++]), skipBlanks();
+        std::size_t expDigits = 0;
+        while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++expDigits, skipBlanks();
+        if (expDigits == 0) {
+            buffer.resize(mark);  // a lone E ends the number before it
+            i = back;
+        }
+    }
+    // "5." and ".5" are numbers; strip a trailing point that from_chars refuses.
+    if (!buffer.empty() && buffer.back() == '.') buffer.pop_back();
+    const double value = ParseCNumber(buffer.data(), buffer.data() + buffer.size(), false);
+    return value;
+}
+
+std::int16_t Int16FromText(std::string_view text) {
+    const double value = NumberFromText(text);
+    const double rounded = std::nearbyint(value);  // default mode: halves to even
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) ThrowOverflow();
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::string TextFromNumber(double value) {
+    if (!std::isfinite(value)) ThrowOverflow();
+    if (value == 0.0) return "0";  // also for -0
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 15);
+    std::string text(buffer.data(), result.ptr);
+    for (char& c : text) {
+        if (c == '.') c = ',';
+        else if (c == 'e') c = 'E';
+    }
+    return text;
+}
+
+double Round2(double value) {
+    if (!std::isfinite(value)) return value;
+    // to_chars with a precision formats the exact binary value as printf does
+    // in the C locale: correctly rounded, exact ties to even.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 2);
+    double rounded = 0.0;
+    std::from_chars(buffer.data(), result.ptr, rounded);
+    return rounded;
+}

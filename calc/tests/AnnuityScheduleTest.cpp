@@ -1,0 +1,134 @@
+#include "AnnuityCalculation.h"
+#include "AnnuitySchedule.h"
+#include "NumberText.h"
+#include "PlainTable.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Row = std::vector<std::string>;
+
+Row Cells(PlainTable& t, int row, int from = 2, int to = 6) {
+    Row cells;
+    for (int c = from; c <= to; ++c) cells.push_back(t.cellText(row, c));
+    return cells;
+}
+
+struct Built {
+    PlainTable table;
+    AnnuityTotals totals;
+};
+
+Built Build(LoanTerms terms, const char* income = "0", int koff = 40) {
+    terms.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
+    Built b;
+    BuildAnnuitySchedule(b.table, terms, AnnuityPayment(terms));
+    b.totals = ComputeAnnuityTotals(b.table, income, koff);
+    return b;
+}
+
+LoanTerms Loan(const char* amount, const char* months, const char* rate) {
+    LoanTerms t;
+    t.SUMMbank = amount;
+    t.MES = months;
+    t.GODpros = rate;
+    return t;
+}
+
+TEST(AnnuitySchedule, TwelveMonthLoan) {
+    Built b = Build(Loan("1000", "12", "12"));
+    ASSERT_EQ(b.table.rowCount(), 13);
+    EXPECT_EQ(Cells(b.table, 0, 0, 6),
+              (Row{"Месяц", "Дата платежа", "Платеж", "Годовые проценты", "Размер кредита", "Комиссии и %", "Остаток кредита"}));
+    EXPECT_EQ(Cells(b.table, 1, 0, 6), (Row{"1", "05.03.2026", "88,85", "9,86", "78,99", "0", "921,01"}));
+    EXPECT_EQ(Cells(b.table, 12, 0, 6), (Row{"12", "29.01.2027", "87,87", "0,86", "87,02", "0", "0"}));
+    EXPECT_EQ(b.table.cellText(2, 1), "04.04.2026");
+    EXPECT_EQ(b.totals.Label2, "Кредит на 12 мес.");
+    EXPECT_FALSE(b.totals.negativeGuard);
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(b.table.cellAlignment(0, c), 3);
+    EXPECT_EQ(b.table.columnWidth(3), 1600);
+    // Minimum income: the whole part of the first payment x 100 / Koff.
+    EXPECT_EQ(b.totals.annXrenVam, "220");
+}
+
+TEST(AnnuitySchedule, YearlyCommissionsAndFees) {
+    LoanTerms t = Loan("1000", "24", "12");
+    t.komisMode = KomisMode::Yearly;
+    t.FirstKomisText = "100";
+    t.OtherKomisText = "50";
+    t.MESpros1 = "0,5";
+    Built b = Build(t);
+    ASSERT_EQ(b.table.rowCount(), 25);
+    EXPECT_EQ(b.table.cellText(1, 5), "105");
+    for (int r = 2; r <= 24; ++r) EXPECT_EQ(b.table.cellText(r, 5), r == 13 ? "55" : "5") << r;
+}
+
+TEST(AnnuitySchedule, PaymentModeRunsUntilRepaid) {
+    LoanTerms t = Loan("1000", "12", "12");
+    t.platMode = PlatMode::Payment;
+    t.GetPlat = "50";
+    Built b = Build(t);
+    ASSERT_EQ(b.table.rowCount(), 24);
+    EXPECT_EQ(Cells(b.table, 1), (Row{"50", "9,86", "40,14", "0", "959,86"}));
+    EXPECT_EQ(b.table.cellText(23, 2), "19,42");
+    EXPECT_EQ(b.table.cellText(23, 6), "0");
+}
+
+TEST(AnnuitySchedule, NegativeFirstRepaymentShowsTheMessage) {
+    LoanTerms small = Loan("1000", "12", "12");
+    small.platMode = PlatMode::Payment;
+    small.GetPlat = "5";
+    Built b = Build(small);
+    EXPECT_EQ(b.table.cellText(1, 4), "-4,86");
+    EXPECT_TRUE(b.totals.negativeGuard);
+    EXPECT_EQ(b.totals.Label1, NegativeScheduleMessage);
+    EXPECT_EQ(b.table.rowCount(), 601);  // the debt grows for all 600 months
+    EXPECT_GT(NumberFromText(b.table.cellText(600, 6)), 1000);
+
+    LoanTerms oneOff = Loan("1000", "12", "12");
+    oneOff.komisMode = KomisMode::FirstPayment;
+    oneOff.RazKomisText = "500";
+    Built c = Build(oneOff);
+    EXPECT_EQ(c.table.cellText(1, 5), "500");
+    EXPECT_EQ(c.table.cellText(1, 4), "-379,35");
+    EXPECT_TRUE(c.totals.negativeGuard);
+}
+
+TEST(AnnuitySchedule, LongTermsEndEarly) {
+    EXPECT_EQ(Build(Loan("100000", "600", "12")).table.rowCount() - 1, 420);
+    EXPECT_EQ(Build(Loan("100000", "240", "25")).table.rowCount() - 1, 191);
+}
+
+TEST(AnnuitySchedule, ZeroRateRunsUntilTheDebtIsCleared) {
+    LoanTerms t = Loan("1000", "12", "0");
+    t.platMode = PlatMode::Payment;
+    t.GetPlat = "100";
+    Built b = Build(t);
+    ASSERT_EQ(b.table.rowCount() - 1, 10);
+    EXPECT_EQ(b.table.cellText(10, 6), "0");
+    EXPECT_EQ(b.totals.Text4, "1000");
+
+    Built term = Build(Loan("1200", "12", "0"));
+    ASSERT_EQ(term.table.rowCount() - 1, 12);
+    EXPECT_EQ(Cells(term.table, 12), (Row{"100", "0", "100", "0", "0"}));
+}
+
+TEST(AnnuitySchedule, TotalsAndVerdict) {
+    Built b = Build(Loan("1000", "12", "12"), "219", 40);
+    double paid = 0, interest = 0;
+    for (int r = 1; r <= 12; ++r) {
+        paid += NumberFromText(b.table.cellText(r, 2));
+        interest += NumberFromText(b.table.cellText(r, 3)) + NumberFromText(b.table.cellText(r, 5));
+    }
+    EXPECT_EQ(b.totals.totalPaid, paid);
+    EXPECT_EQ(b.totals.Label3, "Вся сумма выплат банку " + TextFromNumber(Round2(paid)));
+    EXPECT_EQ(b.totals.Label4, "Все выплаченные проценты и комиссии " + TextFromNumber(Round2(interest)));
+    EXPECT_EQ(b.totals.Text2, "220");
+    EXPECT_EQ(b.totals.verdict, Verdict::Refuse);  // 220 > 219
+    EXPECT_EQ(Build(Loan("1000", "12", "12"), "220", 40).totals.verdict, Verdict::Give);
+}
+
+}  // namespace

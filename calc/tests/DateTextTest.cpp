@@ -1,0 +1,22 @@
+#include "DateText.h"
+
+#include <ControlHost/VbError.h>
+#include <gtest/gtest.h>
+
+using namespace std::chrono;
+
+TEST(DateText, WritesAndReadsTheShortForm) {
+    const Date date{year{2026}, month{3}, day{5}};
+    EXPECT_EQ(TextFromDate(date), "05.03.2026");
+    EXPECT_EQ(DateFromText("05.03.2026"), date);
+    EXPECT_EQ(DateFromText("5.3.2026"), date);
+    EXPECT_EQ(TextFromDate(AddDays(date, 30)), "04.04.2026");
+    EXPECT_EQ(TextFromDate(AddDays(Date{year{2024}, month{2}, day{15}}, 30)), "16.03.2024");  // leap year
+}
+
+TEST(DateText, RefusesInvalidDates) {
+    for (const char* text : {"", "31.02.2026", "1.1.26", "01-01-2026", "01.13.2026", "aa.bb.cccc", "01.01.2026x"}) {
+        EXPECT_FALSE(TryDateFromText(text)) << text;
+        EXPECT_THROW(DateFromText(text), VbError) << text;
+    }
+}

@@ -1,0 +1,86 @@
+#include "NumberText.h"
+
+#include <ControlHost/VbError.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+int ErrorNumber(auto&& call) {
+    try {
+        call();
+    } catch (const VbError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST(NumberFromText, ReadsTheLocaleForm) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12,5", 12.5}, {"  -3 ", -3}, {"+7", 7}, {"007", 7}, {"5,", 5}, {",5", 0.5}, {"1,5E-05", 1.5e-05},
+        {"2e3", 2000}, {"0,1", 0.1}, {"1000000", 1e6}, {"0,0", 0},
+        // correctly rounded like strtod, not digit-by-digit accumulation
+        {"0,30000000000000004", 0.30000000000000004}, {"9007199254740993", 9007199254740992.0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberFromText(c.text), c.value) << c.text;
+}
+
+TEST(NumberFromText, RefusesWhatIsNotANumber) {
+    for (const char* text : {"", " ", ",", "1,2,", "12.5", "abc", "1 2", "1E", "--1", "1,5x", "E5"})
+        EXPECT_EQ(ErrorNumber([&] { NumberFromText(text); }), VbError::TypeMismatch) << '"' << text << '"';
+    EXPECT_EQ(ErrorNumber([] { NumberFromText("1E400"); }), VbError::Overflow);
+}
+
+TEST(LeadingNumber, StopsAtTheFirstCharacterThatDoesNotFit) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12,5", 12}, {"", 0}, {"1,5E-05", 1}, {"0,999", 0}, {"-0,75", 0}, {"12.5", 12.5}, {" 1 2\t3\n", 123},
+        {"3 apples", 3}, {"x", 0}, {"1.5D2", 150}, {"2.5", 2.5}, {"-4.86", -4.86}, {"7E", 7}, {".5", 0.5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(LeadingNumber("-0,75")) || LeadingNumber("-0,75") == 0);
+}
+
+TEST(Int16FromText, RoundsHalvesToEvenAndChecksTheRange) {
+    EXPECT_EQ(Int16FromText("10000"), 10000);
+    EXPECT_EQ(Int16FromText("2,5"), 2);
+    EXPECT_EQ(Int16FromText("3,5"), 4);
+    EXPECT_EQ(Int16FromText("-32768"), -32768);
+    EXPECT_EQ(ErrorNumber([] { Int16FromText("32768"); }), VbError::Overflow);
+    EXPECT_EQ(ErrorNumber([] { Int16FromText("x"); }), VbError::TypeMismatch);
+}
+
+TEST(TextFromNumber, WritesTheShortestFifteenDigitForm) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.5, "0,5"}, {-2.25, "-2,25"}, {100, "100"}, {1e6, "1000000"}, {1.0 / 3, "0,333333333333333"},
+        {1.5e-05, "1,5E-05"}, {1e20, "1E+20"}, {123456789012345.0, "123456789012345"}, {0.1 + 0.2, "0,3"},
+        {-0.0, "0"}, {88.8487886783417, "88,8487886783417"}, {1234.5, "1234,5"}, {0.0001, "0,0001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextFromNumber(c.value), c.text) << c.value;
+    EXPECT_EQ(ErrorNumber([] { TextFromNumber(INFINITY); }), VbError::Overflow);
+}
+
+TEST(Round2, RoundsTheExactBinaryValue) {
+    const struct {
+        double value;
+        double rounded;
+    } cases[] = {
+        {0.125, 0.12}, {0.375, 0.38}, {2.675, 2.67}, {1234.5678, 1234.57}, {12.5, 12.5}, {-0.125, -0.12},
+        {1.005, 1.0}, {0.0, 0.0}, {88.8487886783417, 88.85}, {-4.855, -4.86},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Round2(c.value), c.rounded) << c.value;
+    // Through texts, as the schedules round.
+    EXPECT_EQ(TextFromNumber(Round2(NumberFromText("1234,5678"))), "1234,57");
+    EXPECT_EQ(TextFromNumber(Round2(NumberFromText("12,5"))), "12,5");
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+# pavora_add_test(NAME target SOURCES ... LIBS ...)
+# One CTest test per test program. Every test runs on Qt's offscreen platform,
+# so no display is needed, and with the project's sanitizer settings.
+set(PAVORA_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
+
+function(pavora_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT 600
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PAVORA_LSAN_SUPPRESSIONS}:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;PAVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PAVORA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()

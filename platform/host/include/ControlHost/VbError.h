@@ -1,0 +1,33 @@
+#pragma once
+// The numbered error that control members and the calculation core raise.
+// Plain C++ (no Qt) so that the calculation core can throw it too; header-only
+// with default visibility, so a VbError thrown in one library is caught as the
+// same type in any other.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+class __attribute__((visibility("default"))) VbError : public std::runtime_error {
+public:
+    // The numbers used by the controls and the calculator.
+    enum Number : std::int32_t {
+        InvalidCall = 5,        // invalid procedure call or argument
+        Overflow = 6,
+        SubscriptOutOfRange = 9,
+        DivisionByZero = 11,
+        TypeMismatch = 13,
+        OutOfStack = 28,
+    };
+
+    VbError(std::int32_t number, std::string description)
+        : std::runtime_error(description), number_(number), description_(std::move(description)) {}
+
+    std::int32_t number() const noexcept { return number_; }
+    // UTF-8 text of the error, in Russian where the system shows it.
+    const std::string& description() const noexcept { return description_; }
+
+private:
+    std::int32_t number_;
+    std::string description_;
+};
