@@ -4,27 +4,32 @@
 #include "AnnuitySchedule.h"
 #include "DifferentiatedCalculation.h"
 #include "DifferentiatedSchedule.h"
+#include "NumberText.h"
 #include "PlainTable.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
+// In desired-payment mode a payment just above the first month's interest
+// keeps the debt for all 600 months.
 LoanTerms LongLoan(const char* rate) {
     LoanTerms t;
+    t.platMode = PlatMode::Payment;
+    t.GetPlat = "9880";
     t.SUMMbank = "1000000";
     t.MES = "600";
     t.GODpros = rate;
-    t.MESpros1 = "0,5";
+    t.MESpros1 = "0";
     t.DOXOD = "100000";
     t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
     return t;
 }
 
-// Baseline: 600 rows of seven final texts written once each.
-void BM_WriteSevenTextsPerRow(benchmark::State& state) {
+// Floor: 600 rows of seven ready-made texts copied into the table.
+void BM_CopySevenTextsPerRow(benchmark::State& state) {
     PlainTable source;
-    const LoanTerms t = LongLoan("1");
+    const LoanTerms t = LongLoan("12");
     BuildAnnuitySchedule(source, t, AnnuityPayment(t));
     std::vector<std::string> texts;
     for (int r = 1; r <= 600; ++r)
@@ -37,11 +42,33 @@ void BM_WriteSevenTextsPerRow(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+BENCHMARK(BM_CopySevenTextsPerRow)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the unavoidable work of a schedule, 600 rows whose seven final
+// texts are written once each from their values (month number, date, five
+// amounts).
+void BM_WriteSevenTextsPerRow(benchmark::State& state) {
+    PlainTable source;
+    const LoanTerms t = LongLoan("12");
+    BuildAnnuitySchedule(source, t, AnnuityPayment(t));
+    std::vector<double> amounts;
+    for (int r = 1; r <= 600; ++r)
+        for (int c = 2; c < 7; ++c) amounts.push_back(NumberFromText(source.cellText(r, c)));
+    PlainTable table(601);
+    for (auto _ : state) {
+        std::size_t i = 0;
+        for (int r = 1; r <= 600; ++r) {
+            table.setCellText(r, 0, std::to_string(r));
+            table.setCellText(r, 1, TextFromDate(AddDays(t.FirstDate, 30 * (r - 1))));
+            for (int c = 2; c < 7; ++c) table.setCellText(r, c, TextFromNumber(amounts[i++]));
+        }
+        benchmark::ClobberMemory();
+    }
+}
 BENCHMARK(BM_WriteSevenTextsPerRow)->Unit(benchmark::kMicrosecond);
 
 void BM_Annuity600(benchmark::State& state) {
-    // At 1 % a year the debt lasts all 600 months.
-    const LoanTerms t = LongLoan("1");
+    const LoanTerms t = LongLoan("12");
     const std::string payment = AnnuityPayment(t);
     for (auto _ : state) {
         PlainTable table;

@@ -9,6 +9,30 @@
 
 namespace {
 
+// Numbers in cells are short: a stack buffer spares an allocation per
+// reading; a longer text falls back to the heap.
+class NumberBuffer {
+public:
+    explicit NumberBuffer(std::size_t capacity) {
+        if (capacity > Small) heap_.resize(capacity);
+        data_ = capacity > Small ? heap_.data() : small_.data();
+    }
+    void push_back(char c) { data_[size_++] = c; }
+    char back() const { return data_[size_ - 1]; }
+    void pop_back() { --size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    void resize(std::size_t n) { size_ = n; }
+    const char* data() const { return data_; }
+
+private:
+    static constexpr std::size_t Small = 64;
+    std::array<char, Small> small_;
+    std::string heap_;
+    char* data_;
+    std::size_t size_ = 0;
+};
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -46,8 +70,7 @@ double NumberFromText(std::string_view text) {
     while (i < n && IsBlank(text[i])) ++i;
 
     // Copy the number into a C-locale buffer, checking the grammar on the way.
-    std::string buffer;
-    buffer.reserve(n);
+    NumberBuffer buffer(n + 1);
     if (i < n && (text[i] == '+' || text[i] == '-')) buffer.push_back(text[i++]);
     std::size_t digits = 0;
     while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++digits;
@@ -73,8 +96,7 @@ double NumberFromText(std::string_view text) {
 double LeadingNumber(std::string_view text) {
     // Blanks, tabs and line feeds are dropped wherever they stand before the
     // number is taken from the rest.
-    std::string buffer;
-    buffer.reserve(text.size());
+    NumberBuffer buffer(text.size() + 1);
     std::size_t i = 0;
     const std::size_t n = text.size();
     auto skipBlanks = [&] {
