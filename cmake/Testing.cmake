@@ -7,6 +7,8 @@ function(pavora_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Readable Qt values in failure messages: #include "QtPrinters.h".
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testsupport)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600

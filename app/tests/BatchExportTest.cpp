@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,6 +85,33 @@ TEST_F(Batch, PaymentModeAndCommissions) {
               0);
     EXPECT_EQ(Lines()[22].split('\t')[5], "15");
     EXPECT_EQ(Lines()[34].split('\t')[5], "55");
+}
+
+TEST_F(Batch, ExportsTheScheduleShown) {
+    // Each case: options, the term line, and one schedule line (row, expected text).
+    const struct {
+        QStringList args;
+        const char* termLine;
+        int row;
+        const char* rowLine;
+    } cases[] = {
+        {{"annuity", "--amount", "100000", "--term", "600", "--rate", "12", "--date", "01.01.2026"}, "На 420 мес.", 0, nullptr},
+        {{"annuity", "--amount", "100000", "--term", "240", "--rate", "25", "--date", "01.01.2026"}, "На 191 мес.", 0, nullptr},
+        {{"annuity", "--amount", "1000", "--rate", "12", "--payment", "50", "--date", "01.01.2026"}, "На 23 мес.", 23,
+         "23\t23.10.2027\t19,42\t0,19\t19,24\t0\t0\t"},
+        {{"annuity", "--amount", "1000", "--rate", "0", "--payment", "100", "--date", "01.01.2026"}, "На 10 мес.", 10,
+         "10\t28.09.2026\t100\t0\t100\t0\t0\t"},
+        {{"differentiated", "--amount", "1000", "--term", "3", "--rate", "12,4", "--date", "01.01.2026"}, "На 3 мес.", 3,
+         "3\t02.03.2026\t336,78\t333,33\t333,33\t3,44\t336,78\t"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run(c.args), 0) << err.toStdString();
+        const QStringList lines = Lines();
+        EXPECT_EQ(lines[8], QString::fromUtf8(c.termLine)) << c.args.join(' ').toStdString();
+        const int months = lines[8].split(' ')[1].toInt();
+        EXPECT_EQ(lines.size(), 22 + months);
+        if (c.rowLine) EXPECT_EQ(lines[21 + c.row], QString::fromUtf8(c.rowLine));
+    }
 }
 
 TEST_F(Batch, NegativeScheduleWritesNothing) {
