@@ -68,10 +68,10 @@ public:
 
     // ---- Size and structure -------------------------------------------------
     qint32 Rows() const;                  // default 2; lowering drops rows, raising adds empty ones
-    void setRows(qint32 New_Rows);        // must be >= FixedRows (5 otherwise)
+    void setRows(qint32 New_Rows);        // at least 1 and at least FixedRows (5 otherwise)
     qint32 Cols() const;                  // default 2
-    void setCols(qint32 New_Cols);        // must be >= FixedCols
-    qint32 FixedRows() const;             // default 1; must be < Rows... or Rows == 0
+    void setCols(qint32 New_Cols);        // at least 1 and at least FixedCols
+    qint32 FixedRows() const;             // default 1; 0 .. Rows
     void setFixedRows(qint32 New_FixedRows);
     qint32 FixedCols() const;             // default 1
     void setFixedCols(qint32 New_FixedCols);
@@ -79,7 +79,9 @@ public:
     // ---- Current cell and selected block --------------------------------------
     // Row/Col accept any cell, fixed ones included. Each assignment collapses
     // RowSel/ColSel onto the new current cell and emits RowColChange before it
-    // returns (LeaveCell/EnterCell around a real move, SelChange if the block changed).
+    // returns, also when the cell stays the same; a real move is framed by
+    // LeaveCell (before) and EnterCell, and SelChange follows when the block
+    // changed. Moves by the user emit RowColChange only when the cell changes.
     qint32 Row() const;
     void setRow(qint32 New_Row);
     qint32 Col() const;
@@ -259,7 +261,8 @@ public:
     // Adds a row (before row `index`, or at the end when index is -1); the item's
     // texts fill its cells from column 0, split on Tab.
     void AddItem(const QString& Item, qint32 index = -1);
-    // Removes row `index` (a fixed row only if no scrollable row would remain... see .cpp).
+    // Removes row `index`; refused when it would leave no row or fewer rows
+    // than FixedRows.
     void RemoveItem(qint32 index);
     // Empties every cell's text and formatting; sizes and structure stay.
     void Clear();
@@ -301,10 +304,22 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     QSize sizeHint() const override;
 
 private:
+    void moveCurrent(int r, int c, bool byCode);
+    void moveSelEnd(int rowSel, int colSel);
+    void setView(int top, int left);
+    void updateScrollBars();
+    void ensureVisible(int r, int c);
+    void structureChanged();
+    void clampCurrent();
+    void updateCell(int r, int c);
+    void applyFrame();
+    void applyCursor();
+    template <class Apply> void forEachFormatTarget(Apply apply);
+    QFont cellFont(int r, int c) const;
+
     friend class GridPainter;
     friend class GridInput;
     struct State;

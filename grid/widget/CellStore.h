@@ -1,0 +1,80 @@
+#pragma once
+// The grid's cell store: one QString per cell in row records, so that a row
+// moves (sort, insert, remove) by moving one record. A cell's own formatting
+// lives in a per-row map that exists only for rows with formatted cells, so an
+// unformatted cell costs little more than its text.
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct CellFormat {
+    bool hasBack = false;
+    bool hasFore = false;
+    quint32 back = 0;
+    quint32 fore = 0;
+    qint16 alignment = -1;          // -1: the column's alignment
+    qint32 textStyle = -1;          // -1: the grid's text style
+    qint16 pictureAlignment = 0;
+    float fontWidth = 0;
+    std::optional<QFont> font;      // unset: the grid's font
+    QPixmap picture;
+};
+
+class CellStore {
+public:
+    struct RowRecord {
+        std::vector<QString> cells;
+        int height = -1;            // pixels; -1: the default height
+        qint32 data = 0;
+        std::unique_ptr<std::map<int, CellFormat>> formats;
+    };
+    struct ColRecord {
+        int width = -1;             // pixels; -1: the default width
+        qint16 alignment = 9;       // general
+        qint16 fixedAlignment = 9;
+        qint32 data = 0;
+    };
+
+    int rows() const { return int(rows_.size()); }
+    int cols() const { return int(cols_.size()); }
+    void resize(int rows, int cols);
+
+    const QString& text(int row, int col) const { return rows_[size_t(row)].cells[size_t(col)]; }
+    void setText(int row, int col, const QString& text) { rows_[size_t(row)].cells[size_t(col)] = text; }
+
+    // The cell's own formatting, or nullptr when it has none.
+    const CellFormat* format(int row, int col) const;
+    // The cell's own formatting, created empty when missing.
+    CellFormat& formatForWrite(int row, int col);
+
+    RowRecord& row(int r) { return rows_[size_t(r)]; }
+    const RowRecord& row(int r) const { return rows_[size_t(r)]; }
+    ColRecord& col(int c) { return cols_[size_t(c)]; }
+    const ColRecord& col(int c) const { return cols_[size_t(c)]; }
+
+    // Number of rows / columns with a height / width of their own.
+    int customHeights() const { return customHeights_; }
+    int customWidths() const { return customWidths_; }
+    void setRowHeight(int r, int px);
+    void setColWidth(int c, int px);
+
+    void insertRow(int at);
+    void removeRow(int at);
+    void moveRow(int from, int to);
+    void moveCol(int from, int to);
+    // Reorders rows first .. first + order.size() - 1: the row now at
+    // first + order[i] goes to first + i.
+    void permuteRows(int first, const std::vector<int>& order);
+    // Empties every text and removes every cell's formatting.
+    void clearCells();
+
+private:
+    std::vector<RowRecord> rows_;
+    std::vector<ColRecord> cols_;
+    int customHeights_ = 0;
+    int customWidths_ = 0;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The private state of FlexGrid, shared by the files that implement it
+// (properties, layout, painting, input). Not part of the public header.
+#include "CellStore.h"
+#include "FlexGrid.h"
+
+#include <ControlHost/OleColor.h>
+
+struct FlexGrid::State {
+    CellStore store;
+    int fixedRows = 1, fixedCols = 1;
+    int row = 1, col = 1, rowSel = 1, colSel = 1;
+    int topRow = 1, leftCol = 1;
+
+    quint32 backColor = ControlHost::SysWindowBackground;
+    quint32 backColorBkg = 0x808080;
+    quint32 backColorFixed = ControlHost::SysButtonFace;
+    quint32 backColorSel = ControlHost::SysHighlight;
+    quint32 foreColor = ControlHost::SysWindowText;
+    quint32 foreColorFixed = ControlHost::SysButtonText;
+    quint32 foreColorSel = ControlHost::SysHighlightText;
+    quint32 gridColor = 0xC0C0C0;
+    quint32 gridColorFixed = 0;
+
+    qint32 gridLines = flexGridFlat, gridLinesFixed = flexGridInset;
+    short gridLineWidth = 1;
+    qint32 textStyle = flexTextFlat, textStyleFixed = flexTextFlat;
+    qint32 highLight = flexHighlightAlways, focusRect = flexFocusLight;
+    qint32 pictureType = flexPictureColor, appearance = flex3D, borderStyle = flexBorderSingle;
+    qint32 mousePointer = flexDefault;
+    QPixmap mouseIcon;
+    bool allowBigSelection = true;
+    qint32 allowUserResizing = flexResizeNone, selectionMode = flexSelectionFree, fillStyle = flexFillSingle;
+    qint32 scrollBars = flexScrollBarBoth;
+    bool redraw = true;
+
+    int defaultColWidth = 64;   // pixels
+    int defaultRowHeight = 16;  // pixels, from the font
+
+    int mouseRow = -1, mouseCol = -1;
+    enum class Drag { None, Select, ResizeCol, ResizeRow };
+    Drag drag = Drag::None;
+    int dragIndex = -1;     // column or row being resized
+    int dragOrigin = 0;     // its left/top edge in viewport pixels
+    bool syncingBars = false;
+    bool suppressClick = false;  // the release that ends a double click raises no Click
+
+    // ---- Geometry in viewport pixels ----
+    int rowHeight(int r) const {
+        const int h = store.row(r).height;
+        return h >= 0 ? h : defaultRowHeight;
+    }
+    int colWidth(int c) const {
+        const int w = store.col(c).width;
+        return w >= 0 ? w : defaultColWidth;
+    }
+    // Total height of rows [a, b) / width of columns [a, b).
+    qint64 rowSpan(int a, int b) const;
+    qint64 colSpan(int a, int b) const;
+    int fixedHeight() const { return int(rowSpan(0, fixedRows)); }
+    int fixedWidth() const { return int(colSpan(0, fixedCols)); }
+    // Top of row r / left of column c as displayed now (scrolled-out ones lie
+    // above/left of the scrollable area or below/right of the view).
+    qint64 rowY(int r) const;
+    qint64 colX(int c) const;
+    // The row / column at a viewport position, -1 past the last one.
+    int rowAt(int y) const;
+    int colAt(int x) const;
+    // Largest first scrollable row / column that still fills the view.
+    int maxTopRow(int viewHeight) const;
+    int maxLeftCol(int viewWidth) const;
+    // First row / column that brings r / c fully into view from the current
+    // top / left (the current one when it is already in view).
+    int topRowShowing(int r, int viewHeight) const;
+    int leftColShowing(int c, int viewWidth) const;
+
+    // ---- Selection ----
+    int selTop() const { return std::min(row, rowSel); }
+    int selBottom() const { return std::max(row, rowSel); }
+    int selLeft() const { return std::min(col, colSel); }
+    int selRight() const { return std::max(col, colSel); }
+    // Whether cell (r, c) is drawn as selected (before the HighLight rule).
+    bool inHighlightedBlock(int r, int c) const;
+};
