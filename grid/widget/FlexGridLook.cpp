@@ -8,6 +8,7 @@
 #include <ControlHost/VbError.h>
 
 #include <QCursor>
+#include <QEvent>
 #include <QImage>
 
 namespace {
@@ -92,6 +93,9 @@ void FlexGrid::applyFrame() {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(2);
     }
+    // Lay the viewport out inside the new frame now, not at the next show.
+    QEvent relayout(QEvent::LayoutRequest);
+    event(&relayout);
     updateScrollBars();
 }
 

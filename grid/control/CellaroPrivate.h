@@ -1,0 +1,67 @@
+#pragma once
+// The instance state of the grid control and the handlers of its two
+// constituents, shared by the files that implement Cellaro. Not installed.
+#include <Cellaro/Cellaro.h>
+
+#include "CellEditor.h"
+#include "FlexGrid.h"
+
+#include <memory>
+#include <vector>
+
+struct Cellaro::Private {
+    explicit Private(Cellaro* owner);
+
+    Cellaro* q;
+    FlexGrid* MSFlexGrid1;
+    CellEditor* Text1;
+
+    // Fields in the order the control declares them; the evaluator's fields
+    // come with the evaluator.
+    bool TextEditFlag = false;
+    std::unique_ptr<Selection1> SelectionObject;
+    std::unique_ptr<Cells1> CellsObject;
+    qint32 SavedRow = 0;
+    qint32 SavedCol = 0;
+    bool ScrollFlag = false;
+    FormatStringConst FormatStringMode = vbString;
+    std::vector<qint32> DataColSizes;     // entry i: grid column FixedCols + i
+    std::vector<QString> DataColNames;
+    MouseButtonConst MouseRowColChangeMode = vbMouseLeftButton;
+
+    // ---- Start (CellaroLifecycle.cpp) ----
+    void Initialize();
+
+    // ---- Core (Cellaro.cpp) ----
+    void Changed(const char* name) { emit q->PropertyChanged(QString::fromLatin1(name)); }
+    // Queries CellLeft/CellTop, which makes the widget scroll the current
+    // cell into view.
+    void BringCellIntoView(bool top, bool left);
+    // The editor takes the current cell's text.
+    void RefreshEditorText();
+    // Entry index - FixedCols of the data-column arrays; VbError 9 outside.
+    std::size_t DataColumnEntry(const QVariant& index) const;
+
+    // ---- Data-column arrays (DataColumns.cpp) ----
+    void ResizeColumns(qint32 New_Cols);
+    void ResetDataColumns();
+
+    // ---- Handlers of the widget's events (GridEvents.cpp) ----
+    void OnGridMouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void OnGridRowColChange();
+    void OnGridScroll();
+    void OnGridGotFocus();
+    bool GridHasFocus() const;
+
+    // ---- The in-cell editor (EditorBehaviour.cpp) ----
+    void PlaceEditor();
+    void HideEditor();
+    void OnEditorChange();
+    void OnEditorKeyDown(qint16& KeyCode, qint16& Shift);
+    void OnEditorKeyPress(qint16& KeyAscii);
+    void OnEditorMouse(void (Cellaro::*event)(qint16&, qint16&, float&, float&), qint16& Button, qint16& Shift,
+                       float& X, float& Y);
+};
+
+// "Поле " followed by the data-column index: the default name of a data column.
+QString DefaultDataColumnName(std::size_t index);

@@ -1,0 +1,334 @@
+#pragma once
+// Cellaro: the grid control (class "Cellaro_Control.Cellaro").
+//
+// A table control for forms. Inside it the grid widget MSFlexGrid1 fills the
+// whole control and holds every cell's text and formatting; a single-line
+// text box, the editor Text1, lies hidden above it and, with TextEdit on, is
+// placed over the current cell so that the user can type into the cell.
+// Everything typed goes into the cell at once; the arrow keys move the editor
+// between cells.
+//
+// Member names follow the classic control: a property X is X() and
+// setX(New_X); an indexed property takes its index first. Unless a member says
+// otherwise it reads or writes the grid widget's member of the same name, and
+// every let or set emits PropertyChanged("X"). Index arguments are Variants,
+// converted to 32-bit integers by ControlHost::ToInt32 (halves to even,
+// overflow VbError 6, not a number VbError 13). Lengths are twips, colours
+// 32-bit stored colours (blue-green-red, &H8000xxxx for system colours).
+// Enumerated properties keep any stored value, also one outside the named
+// values. Errors are thrown as VbError (<ControlHost/VbError.h>); what changed
+// before the failing step stays changed.
+//
+// Events are Qt signals of the same names, emitted synchronously from the
+// handlers of the widget and the editor; by-reference arguments are non-const
+// references, so a handler connected directly (the default within one thread)
+// can change them. The widget's Scroll event is the signal ScrollEvent,
+// because Scroll() is the property that brings the current cell into view.
+//
+// Cells(RowIndex, ColIndex) moves the current cell and returns the control's
+// one Cells1 object; Selection() returns its one Selection1 object. Both act
+// on the widget's current cell and selected block at the moment they are used.
+//
+// A host creates the control by class name through ControlHost's registry
+// (the library registers the class when it is loaded; RegisterClass() makes
+// sure of it) and hands it its stored settings as a property bag. A program
+// may also construct it directly: it then starts as a freshly placed control,
+// 4800 x 3600 twips, 2 x 2 cells with one fixed row and one fixed column,
+// editing off.
+#include <Cellaro/Export.h>
+#include <ControlHost/HostedControl.h>
+#include <ControlHost/VbError.h>
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <memory>
+
+class Cells1;
+class Selection1;
+
+class CELLARO_EXPORT Cellaro : public QWidget, public ControlHost::HostedControl {
+    Q_OBJECT
+
+public:
+    // ---- Enumerations of the control --------------------------------------------
+    // What the editor accepts from the keyboard.
+    enum FormatStringConst : qint32 { vbString = 0, vbNumber = 1 };
+    // Which mouse buttons move the current cell: the widget's own left button
+    // only, or also a right-button press on a data cell.
+    enum MouseButtonConst : qint32 { vbMouseLeftButton = 0, vbMouseBothButton = 1 };
+
+    // ---- Enumerations of the grid widget, with its values -----------------------
+    enum GridLineSettings : qint32 { flexGridNone = 0, flexGridFlat = 1, flexGridInset = 2, flexGridRaised = 3 };
+    enum TextStyleSettings : qint32 {
+        flexTextFlat = 0, flexTextRaised = 1, flexTextInset = 2, flexTextRaisedLight = 3, flexTextInsetLight = 4 };
+    enum HighLightSettings : qint32 { flexHighlightNever = 0, flexHighlightAlways = 1, flexHighlightWithFocus = 2 };
+    enum SelectionModeSettings : qint32 { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
+    enum AllowUserResizeSettings : qint32 {
+        flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3 };
+    enum AppearanceSettings : qint32 { flexFlat = 0, flex3D = 1 };
+    enum BorderStyleSettings : qint32 { flexBorderNone = 0, flexBorderSingle = 1 };
+    enum PictureTypeSettings : qint32 { flexPictureColor = 0, flexPictureMonochrome = 1 };
+    enum AlignmentSettings : qint16 {
+        flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
+        flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
+        flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
+        flexAlignGeneral = 9 };
+    enum PictureAlignmentSettings : qint16 { flexPicAlignStretch = 9, flexPicAlignTile = 10 };
+    enum SortSettings : qint16 {
+        flexSortNone = 0, flexSortGenericAscending = 1, flexSortGenericDescending = 2,
+        flexSortNumericAscending = 3, flexSortNumericDescending = 4,
+        flexSortStringNoCaseAscending = 5, flexSortStringNoCaseDescending = 6,
+        flexSortStringAscending = 7, flexSortStringDescending = 8, flexSortCustom = 9 };
+    enum MousePointerSettings : qint32 {
+        flexDefault = 0, flexArrow = 1, flexCross = 2, flexIBeam = 3, flexIcon = 4, flexSize = 5,
+        flexSizeNESW = 6, flexSizeNS = 7, flexSizeNWSE = 8, flexSizeEW = 9, flexUpArrow = 10,
+        flexHourglass = 11, flexNoDrop = 12, flexArrowHourGlass = 13, flexArrowQuestion = 14,
+        flexSizeAll = 15, flexCustom = 99 };
+    // Buttons and shift state in the mouse and key events.
+    enum MouseButtons : qint16 { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+    enum ShiftState : qint16 { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+
+    // The class name hosts create the control by.
+    static QString ClassName();
+    // Registers the class with ControlHost::ControlRegistry (also done when
+    // the library is loaded); returns true. Safe to call any number of times.
+    static bool RegisterClass();
+
+    explicit Cellaro(QWidget* parent = nullptr);
+    ~Cellaro() override;
+
+    // ---- Methods and properties ------------------------------------------------
+    // Shows the about window modally; returns when the user has clicked it away.
+    void about();
+
+    // Whether the editor may be shown. False hides a shown editor at once; True
+    // shows it at the next mouse press on the grid or the next change of the
+    // current cell while the grid has the focus.
+    bool TextEdit() const;
+    void setTextEdit(bool New_TextEdit);
+
+    // The editor's caret position, selection length, selected text and whole
+    // text (also while it is hidden). The editor writes every change of its
+    // text into the current cell unless that is a fixed cell.
+    qint32 SelLength() const;
+    void setSelLength(qint32 New_SelLength);
+    qint32 SelStart() const;
+    void setSelStart(qint32 New_SelStart);
+    QString SelText() const;
+    void setSelText(const QString& New_SelText);
+    QString Text() const;
+    void setText(const QString& New_Text);
+
+    // Any cell's text. The let also gives the editor the current cell's text.
+    QString TextMatrix(const QVariant& Row, const QVariant& Col) const;
+    void setTextMatrix(const QVariant& Row, const QVariant& Col, const QString& New_TextMatrix);
+
+    // Column count. The let also resizes the data-column arrays (DataColSize,
+    // DataColName) and names every added column after its header text in row 0
+    // (with a fixed row) or "Поле " and its data-column index.
+    qint32 Cols() const;
+    void setCols(qint32 New_Cols);
+    // Current column / row. The lets hide the editor first and, with Scroll
+    // on, bring the new current cell into view.
+    qint32 Col() const;
+    void setCol(qint32 New_Col);
+    qint32 Rows() const;
+    void setRows(qint32 New_Rows);
+    qint32 Row() const;
+    void setRow(qint32 New_Row);
+
+    quint32 BackColor() const;
+    void setBackColor(quint32 New_BackColor);
+    quint32 BackColorBkg() const;
+    void setBackColorBkg(quint32 New_BackColorBkg);
+    quint32 BackColorFixed() const;
+    void setBackColorFixed(quint32 New_BackColorFixed);
+    quint32 BackColorSel() const;
+    void setBackColorSel(quint32 New_BackColorSel);
+    quint32 ForeColor() const;
+    void setForeColor(quint32 New_ForeColor);
+    quint32 ForeColorFixed() const;
+    void setForeColorFixed(quint32 New_ForeColorFixed);
+    quint32 ForeColorSel() const;
+    void setForeColorSel(quint32 New_ForeColorSel);
+    quint32 GridColor() const;
+    void setGridColor(quint32 New_GridColor);
+    quint32 GridColorFixed() const;
+    void setGridColorFixed(quint32 New_GridColorFixed);
+
+    qint32 FixedCols() const;
+    void setFixedCols(qint32 New_FixedCols);
+    qint32 FixedRows() const;
+    void setFixedRows(qint32 New_FixedRows);
+
+    GridLineSettings GridLines() const;
+    void setGridLines(GridLineSettings New_GridLines);
+    GridLineSettings GridLinesFixed() const;
+    void setGridLinesFixed(GridLineSettings New_GridLinesFixed);
+    qint16 GridLineWidth() const;
+    void setGridLineWidth(qint16 New_GridLineWidth);
+    PictureTypeSettings PictureType() const;
+    void setPictureType(PictureTypeSettings New_PictureType);
+    TextStyleSettings TextStyle() const;
+    void setTextStyle(TextStyleSettings New_TextStyle);
+    TextStyleSettings TextStyleFixed() const;
+    void setTextStyleFixed(TextStyleSettings New_TextStyleFixed);
+    bool AllowBigSelection() const;
+    void setAllowBigSelection(bool New_AllowBigSelection);
+    AppearanceSettings Appearance() const;
+    void setAppearance(AppearanceSettings New_Appearance);
+    BorderStyleSettings BorderStyle() const;
+    void setBorderStyle(BorderStyleSettings New_BorderStyle);
+
+    // The enabled state of the control as a whole (grid and editor).
+    // (Hides QWidget::setEnabled on purpose: the property notifies the host.)
+    bool Enabled() const;
+    void setEnabled(bool New_Enabled);
+
+    HighLightSettings HighLight() const;
+    void setHighLight(HighLightSettings New_HighLight);
+    // The pointer shown with MousePointer flexCustom; a null pixmap for none.
+    QPixmap MouseIcon() const;
+    void setMouseIcon(const QPixmap& New_MouseIcon);
+    MousePointerSettings MousePointer() const;
+    void setMousePointer(MousePointerSettings New_MousePointer);
+    SelectionModeSettings SelectionMode() const;
+    void setSelectionMode(SelectionModeSettings New_SelectionMode);
+    AllowUserResizeSettings AllowUserResizing() const;
+    void setAllowUserResizing(AllowUserResizeSettings New_AllowUserResizing);
+
+    qint16 ColAlignment(const QVariant& index) const;
+    void setColAlignment(const QVariant& index, qint16 New_ColAlignment);
+    qint32 ColData(const QVariant& index) const;
+    void setColData(const QVariant& index, qint32 New_ColData);
+    bool ColIsVisible(const QVariant& index) const;
+    qint32 ColPos(const QVariant& index) const;
+    void setColPosition(const QVariant& index, qint32 New_ColPosition);
+    qint32 ColSel() const;
+    void setColSel(qint32 New_ColSel);
+    qint32 ColWidth(const QVariant& index) const;
+    void setColWidth(const QVariant& index, qint32 New_ColWidth);
+    qint16 FixedAlignment(const QVariant& index) const;
+    void setFixedAlignment(const QVariant& index, qint16 New_FixedAlignment);
+    // The grid's font. (Hides QWidget::setFont on purpose: the font belongs to
+    // the grid.)
+    QFont Font() const;
+    void setFont(const QFont& New_Font);
+    qint32 LeftCol() const;
+    void setLeftCol(qint32 New_LeftCol);
+    qint32 MouseCol() const;
+    qint32 MouseRow() const;
+    qint32 RowData(const QVariant& index) const;
+    void setRowData(const QVariant& index, qint32 New_RowData);
+    qint32 RowHeight(const QVariant& index) const;
+    void setRowHeight(const QVariant& index, qint32 New_RowHeight);
+    bool RowIsVisible(const QVariant& index) const;
+    qint32 RowPos(const QVariant& index) const;
+    // The index is a plain whole number here, passed on unconverted.
+    void setRowPosition(qint32 index, qint32 New_RowPosition);
+    qint32 RowSel() const;
+    void setRowSel(qint32 New_RowSel);
+    // Cell number index: row index / Cols, column index % Cols. The let also
+    // gives the editor the current cell's text.
+    QString TextArray(const QVariant& index) const;
+    void setTextArray(const QVariant& index, const QString& New_TextArray);
+    qint32 TopRow() const;
+    void setTopRow(qint32 New_TopRow);
+    // Sorts the widget's rows (SortSettings).
+    void setSort(qint16 New_Sort);
+
+    // Whether code that moves the current cell (Row, Col, Cells, Selection)
+    // also brings it into view.
+    bool Scroll() const;
+    void setScroll(bool New_Scroll);
+    // The editor's maximum text length for typing; 0 means no limit. Texts
+    // that code gives the editor are never cut.
+    qint32 MaxLength() const;
+    void setMaxLength(qint32 New_MaxLength);
+    // vbNumber lets the editor accept only digits, the point and control keys.
+    FormatStringConst FormatString() const;
+    void setFormatString(FormatStringConst New_FormatString);
+
+    // Adds a row at the end, or before row `index`; the item's texts fill its
+    // cells from column 0, split on Tab.
+    void AddItem(const QString& Item);
+    void AddItem(const QString& Item, const QVariant& index);
+    void Clear();
+    void Refresh();
+    void RemoveItem(const QVariant& index);
+
+    // The one selection object, on the widget's current block. With Scroll on,
+    // brings the current cell into view first.
+    Selection1& Selection();
+    // Makes (RowIndex, ColIndex) the current cell (row first: a bad column
+    // leaves the row moved) and returns the one cell object, which now refers
+    // to it. With Scroll on, brings the cell into view.
+    Cells1& Cells(const QVariant& RowIndex, const QVariant& ColIndex);
+
+    // Field size and name of the data column at grid column `index` (entry
+    // index - FixedCols of the data-column arrays; VbError 9 outside them).
+    // The name's let also writes it into row 0 of the column when the grid has
+    // a fixed row.
+    qint32 DataColSize(const QVariant& index) const;
+    void setDataColSize(const QVariant& index, qint32 New_DataColSize);
+    QString DataColName(const QVariant& index) const;
+    void setDataColName(const QVariant& index, const QString& New_DataColName);
+
+    // Which buttons move the current cell on a press over a data cell.
+    MouseButtonConst MouseRowColChange() const;
+    void setMouseRowColChange(MouseButtonConst New_MouseRowColChange);
+
+    // Selects the block (Row1, Col1)-(Row2, Col2) with (Row1, Col1) current,
+    // remembering the current cell; EndSelect returns to the remembered cell
+    // with a one-cell selection (0, 0 before the first SelectRC).
+    void SelectRC(qint32 Row1, qint32 Col1, qint32 Row2, qint32 Col2);
+    void EndSelect();
+
+    // ---- Hosting (ControlHost::HostedControl) ---------------------------------
+    // Newly placed: the defaults of a fresh control (editing off).
+    void InitProperties() override;
+    // Restores the 36 stored settings in their fixed order, then names the
+    // data columns "Поле 0", "Поле 1", ... with size 20. A value the control
+    // refuses stops restoring there with its VbError; the settings read
+    // before it stay.
+    void ReadProperties(const ControlHost::PropertyBag& bag) override;
+    // Saves the same 36 settings, each only when it differs from its default.
+    void WriteProperties(ControlHost::PropertyBag& bag) const override;
+
+    QSize sizeHint() const override;
+
+signals:
+    void Click();
+    void DblClick();
+    void KeyDown(qint16& KeyCode, qint16& Shift);
+    void KeyPress(qint16& KeyAscii);
+    void KeyUp(qint16& KeyCode, qint16& Shift);
+    // Button and Shift as MouseButtons/ShiftState; X and Y in twips relative
+    // to the control, also when the mouse is over the editor.
+    void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
+    void RowColChange();
+    void EnterCell();
+    void LeaveCell();
+    void SelChange();
+    // Custom sort: set Cmp to -1, 0 or 1 as Row1 sorts before, with or after Row2.
+    void Compare(qint32 Row1, qint32 Row2, qint16& Cmp);
+    // The widget's view moved (the editor has been hidden).
+    void ScrollEvent();
+    // Every let or set, with the property's name.
+    void PropertyChanged(const QString& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+#include <Cellaro/Cells1.h>
+#include <Cellaro/Selection1.h>

@@ -1,0 +1,55 @@
+#pragma once
+// Selection1: the grid control's one selection object, returned by
+// Cellaro::Selection.
+//
+// It stores no block: every member acts on the grid widget's selected block
+// at the moment it is used, rows Row to RowSel and columns Col to ColSel. A
+// block given from its lower or right end (RowSel < Row or ColSel < Col) has
+// no cells for Text, Clear and Sum. The format setters assign the widget's
+// current-cell format once; the widget applies it to the current cell (its
+// fill style decides whether to the whole block). All members are write-only
+// or methods.
+#include <Cellaro/Cellaro.h>
+
+class FlexGrid;
+class CellEditor;
+
+class CELLARO_EXPORT Selection1 {
+public:
+    Selection1(const Selection1&) = delete;
+    Selection1& operator=(const Selection1&) = delete;
+    ~Selection1();
+
+    // Writes the text into every cell of the block (fixed cells included),
+    // then gives the editor the current cell's text.
+    void setText(const QString& New_Text);
+    void setBackColor(quint32 New_BackColor);
+    void setAlignment(qint16 New_Alignment);
+    void setFontBold(bool New_FontBold);
+    void setFontItalic(bool New_FontItalic);
+    void setFontName(const QString& New_FontName);
+    void setFontSize(float New_FontSize);
+    void setFontStrikeThrough(bool New_FontStrikeThrough);
+    void setFontUnderline(bool New_FontUnderline);
+    void setFontWidth(float New_FontWidth);
+    void setForeColor(quint32 New_ForeColor);
+    void setPictureAlignment(qint16 New_PictureAlignment);
+    void setTextStyle(Cellaro::TextStyleSettings New_TextStyle);
+
+    // Empties the text of every cell of the block (formats stay), then gives
+    // the editor the current cell's text.
+    void Clear();
+    // The total of the leading numbers of the block's texts (decimal point;
+    // "12,5" counts 12, a text without a leading number 0). VbError 6 when the
+    // total leaves the double range.
+    double Sum();
+
+private:
+    friend class Cellaro;
+    Selection1();
+    void AttachGrid(FlexGrid* grid);
+    void AttachEditor(CellEditor* editor);
+
+    FlexGrid* Grid = nullptr;
+    CellEditor* Editor = nullptr;
+};
