@@ -1,11 +1,6 @@
 #pragma once
-// One QApplication for all widget tests of the grid (offscreen platform).
+// The grid tests run inside one QApplication, created by GridTestMain.cpp
+// before any test and destroyed before the program's static objects.
 #include <QApplication>
 
-inline QApplication& GridTestApp() {
-    static int argc = 1;
-    static char name[] = "grid_widget_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+inline QApplication& GridTestApp() { return *static_cast<QApplication*>(QApplication::instance()); }

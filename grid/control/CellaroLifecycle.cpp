@@ -1,0 +1,101 @@
+// Creating the control (constituents, shared objects, event wiring), laying
+// it out, starting it as a freshly placed control, and taking it apart.
+#include "CellaroPrivate.h"
+
+#include <ControlHost/FontMapping.h>
+#include <ControlHost/Twips.h>
+
+#include <QResizeEvent>
+
+using ControlHost::PixelsFromTwips;
+
+namespace {
+// A freshly placed control measures 4800 x 3600 twips.
+constexpr int FreshWidthTwips = 4800;
+constexpr int FreshHeightTwips = 3600;
+}  // namespace
+
+Cellaro::Cellaro(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
+    ControlHost::InstallFontSubstitutions();
+    FlexGrid* grid = d->MSFlexGrid1;
+    CellEditor* editor = d->Text1;
+    Private* p = d.get();
+    const auto direct = Qt::DirectConnection;
+
+    // The widget's events.
+    connect(grid, &FlexGrid::Click, this, &Cellaro::Click, direct);
+    connect(grid, &FlexGrid::DblClick, this, &Cellaro::DblClick, direct);
+    connect(grid, &FlexGrid::KeyDown, this, &Cellaro::KeyDown, direct);
+    connect(grid, &FlexGrid::KeyPress, this, &Cellaro::KeyPress, direct);
+    connect(grid, &FlexGrid::KeyUp, this, &Cellaro::KeyUp, direct);
+    connect(grid, &FlexGrid::MouseDown, this,
+            [p](qint16& Button, qint16& Shift, float& X, float& Y) { p->OnGridMouseDown(Button, Shift, X, Y); }, direct);
+    connect(grid, &FlexGrid::MouseMove, this, &Cellaro::MouseMove, direct);
+    connect(grid, &FlexGrid::MouseUp, this, &Cellaro::MouseUp, direct);
+    connect(grid, &FlexGrid::RowColChange, this, [p] { p->OnGridRowColChange(); }, direct);
+    connect(grid, &FlexGrid::EnterCell, this, &Cellaro::EnterCell, direct);
+    connect(grid, &FlexGrid::LeaveCell, this, &Cellaro::LeaveCell, direct);
+    connect(grid, &FlexGrid::SelChange, this, &Cellaro::SelChange, direct);
+    connect(grid, &FlexGrid::Compare, this, &Cellaro::Compare, direct);
+    connect(grid, &FlexGrid::Scroll, this, [p] { p->OnGridScroll(); }, direct);
+    connect(grid, &FlexGrid::GotFocus, this, [p] { p->OnGridGotFocus(); }, direct);
+
+    // The editor's events.
+    connect(editor, &CellEditor::Change, this, [p] { p->OnEditorChange(); }, direct);
+    connect(editor, &CellEditor::Click, this, &Cellaro::Click, direct);
+    connect(editor, &CellEditor::DblClick, this, &Cellaro::DblClick, direct);
+    connect(editor, &CellEditor::KeyDown, this, [p](qint16& KeyCode, qint16& Shift) { p->OnEditorKeyDown(KeyCode, Shift); },
+            direct);
+    connect(editor, &CellEditor::KeyPress, this, [p](qint16& KeyAscii) { p->OnEditorKeyPress(KeyAscii); }, direct);
+    connect(editor, &CellEditor::KeyUp, this, &Cellaro::KeyUp, direct);
+    connect(editor, &CellEditor::MouseDown, this,
+            [p](qint16& Button, qint16& Shift, float& X, float& Y) {
+                p->OnEditorMouse(&Cellaro::MouseDown, Button, Shift, X, Y);
+            },
+            direct);
+    connect(editor, &CellEditor::MouseMove, this,
+            [p](qint16& Button, qint16& Shift, float& X, float& Y) {
+                p->OnEditorMouse(&Cellaro::MouseMove, Button, Shift, X, Y);
+            },
+            direct);
+    connect(editor, &CellEditor::MouseUp, this,
+            [p](qint16& Button, qint16& Shift, float& X, float& Y) {
+                p->OnEditorMouse(&Cellaro::MouseUp, Button, Shift, X, Y);
+            },
+            direct);
+
+    // Initialisation: the two shared objects, linked to the widget and the
+    // editor; the editor hidden.
+    d->SelectionObject.reset(new Selection1());
+    d->SelectionObject->AttachGrid(grid);
+    d->CellsObject.reset(new Cells1());
+    d->CellsObject->AttachGrid(grid);
+    d->SelectionObject->AttachEditor(editor);
+    d->CellsObject->AttachEditor(editor);
+    editor->hide();
+
+    setFocusProxy(grid);
+    resize(PixelsFromTwips(FreshWidthTwips), PixelsFromTwips(FreshHeightTwips));
+}
+
+Cellaro::~Cellaro() {
+    // The constituents go first, while the state their handlers use exists;
+    // nothing they do on the way out reaches the control any more.
+    disconnect(d->MSFlexGrid1, nullptr, this, nullptr);
+    disconnect(d->Text1, nullptr, this, nullptr);
+    delete d->Text1;
+    delete d->MSFlexGrid1;
+}
+
+void Cellaro::resizeEvent(QResizeEvent* event) {
+    // The widget fills the control; the editor stays where it is.
+    d->MSFlexGrid1->setGeometry(0, 0, event->size().width(), event->size().height());
+    QWidget::resizeEvent(event);
+}
+
+QSize Cellaro::sizeHint() const { return {PixelsFromTwips(FreshWidthTwips), PixelsFromTwips(FreshHeightTwips)}; }
+
+void Cellaro::InitProperties() {
+    // Nothing to restore: the fields keep the values they were created with,
+    // and the widget its own defaults (2 x 2 cells, one fixed row and column).
+}
