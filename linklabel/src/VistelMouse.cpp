@@ -1,0 +1,131 @@
+// The control under the pointer and the keyboard: hovering, clicking and the
+// mouse and key events it passes on to its host.
+#include <Vistel/LinkPlatform.h>
+#include <Vistel/Vistel.h>
+
+#include "EventArguments.h"
+
+#include <ControlHost/Twips.h>
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+float Twips(qreal pixels) { return float(pixels * ControlHost::TwipsPerPixel); }
+
+}  // namespace
+
+// The pointer is over the control when it lies inside the control's window
+// rectangle on the screen, all four edges included. As in a window rectangle,
+// right and bottom are left + width and top + height.
+bool Vistel::IsMouseOver() const {
+    const QPoint cursor = VistelPlatform::CursorPosition();
+    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    const int left = topLeft.x(), top = topLeft.y();
+    const int right = left + width(), bottom = top + height();
+    return left <= cursor.x() && cursor.x() <= right && top <= cursor.y() && cursor.y() <= bottom;
+}
+
+bool Vistel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != lblLink_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    // A disabled label takes no part in the mouse's doings.
+    if (!lblLink_->isEnabled()) return false;
+
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const qint16 shift = VistelEvents::ShiftFromModifiers(mouse->modifiers());
+    const float x = Twips(mouse->position().x());
+    const float y = Twips(mouse->position().y());
+    QPointer<Vistel> self(this);  // a handler may delete the control
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) pressed_ = true;
+        emit MouseDown(VistelEvents::ButtonFromQt(mouse->button()), shift, x, y);
+        break;
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click raises DblClick instead of
+        // MouseDown, and its release raises no Click.
+        pressed_ = false;
+        emit DblClick();
+        break;
+    case QEvent::MouseButtonRelease: {
+        const bool click = mouse->button() == Qt::LeftButton && pressed_ &&
+                           lblLink_->rect().contains(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton) pressed_ = false;
+        emit MouseUp(VistelEvents::ButtonFromQt(mouse->button()), shift, x, y);
+        if (click && self) OnClick();
+        break;
+    }
+    case QEvent::MouseMove:
+        OnMouseMove(mouse);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Vistel::OnMouseMove(QMouseEvent* event) {
+    // Starting a running timer would restart its interval, so that steady
+    // moving could hold the tick off for good.
+    if (IsMouseOver() && !tmrMouseOver_->isActive()) tmrMouseOver_->start();
+    ApplyUnderline(mouseOverUnderlined_);
+    emit MouseMove(VistelEvents::ButtonFromQt(event->buttons()), VistelEvents::ShiftFromModifiers(event->modifiers()),
+                   Twips(event->position().x()), Twips(event->position().y()));
+}
+
+// The tick runs from the event loop, so the window events that were waiting
+// have had their turn before the pointer is tested.
+void Vistel::OnHoverTick() {
+    if (IsMouseOver()) {
+        ApplyBackground(mouseOverBackColor_);
+        ApplyTextColor(mouseOverForeColor_);
+        return;
+    }
+    ApplyBackground(backColor_);
+    ApplyTextColor(foreColor_);
+    ApplyUnderline(false);
+    tmrMouseOver_->stop();
+}
+
+// Types 0 and 1, and any type but 2 and 3, open the target and then raise
+// Click; they never close the form (a contact link must not end the program
+// whose main window holds it). Type 2 raises Click and then closes the form
+// that holds the control; type 3 only raises Click.
+void Vistel::OnClick() {
+    QPointer<Vistel> self(this);
+    switch (executeType_) {
+    case UNLOAD_CMD: {
+        QPointer<QWidget> form(window());
+        emit Click();
+        if (self && form) form->close();
+        break;
+    }
+    case CLICK_EVENT:
+        emit Click();
+        break;
+    default:
+        VistelPlatform::ExecuteLink(execute_);
+        if (self) emit Click();
+        break;
+    }
+}
+
+void Vistel::keyPressEvent(QKeyEvent* event) {
+    qint16 keyCode = VistelEvents::KeyCodeFromQt(event->key());
+    qint16 shift = VistelEvents::ShiftFromModifiers(event->modifiers());
+    emit KeyDown(keyCode, shift);
+    QWidget::keyPressEvent(event);  // the form still sees the key (Enter, Escape)
+}

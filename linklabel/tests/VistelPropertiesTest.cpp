@@ -1,0 +1,191 @@
+// Properties of the link label: the coupling of ExecuteType and Execute,
+// alignment and layout, stored values outside the named ones, the font
+// mapping and the change notifications.
+#include <Vistel/Vistel.h>
+
+#include <ControlHost/OleColor.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <functional>
+
+namespace {
+
+QLabel* LabelOf(Vistel& control) { return control.findChild<QLabel*>(QStringLiteral("lblLink")); }
+
+TEST(VistelExecute, TypeReplacesTargetAndFixedTextsWinOverLaterSettings) {
+    struct Case {
+        Vistel::ExecuteTypes type;
+        QString afterType;  // Execute right after setting the type
+        QString afterSet;   // Execute after setting it to "http://example.ru"
+    };
+    const Case cases[] = {
+        {Vistel::URL, "http://", "http://example.ru"},
+        {Vistel::E_MAIL, "mailto:", "http://example.ru"},
+        {Vistel::UNLOAD_CMD, "Unload Me", "Unload Me"},
+        {Vistel::CLICK_EVENT, "Define in Form", "Define in Form"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        Vistel control;
+        control.setExecute(QStringLiteral("mailto:old@example.ru"));
+        control.setExecuteType(c.type);
+        EXPECT_EQ(control.ExecuteType(), c.type);
+        EXPECT_EQ(control.Execute(), c.afterType);
+        control.setExecute(QStringLiteral("http://example.ru"));
+        EXPECT_EQ(control.Execute(), c.afterSet);
+    }
+}
+
+TEST(VistelExecute, TypeOutsideNamedValuesIsKeptAndLeavesTargetAlone) {
+    Vistel control;
+    control.setExecute(QStringLiteral("http://example.ru"));
+    control.setExecuteType(Vistel::ExecuteTypes(7));
+    EXPECT_EQ(control.ExecuteType(), 7);
+    EXPECT_EQ(control.Execute(), "http://example.ru");
+    control.setExecute(QStringLiteral("mailto:a@b.ru"));
+    EXPECT_EQ(control.Execute(), "mailto:a@b.ru");
+    // Leaving the fixed-text types frees the target again.
+    control.setExecuteType(Vistel::UNLOAD_CMD);
+    control.setExecuteType(Vistel::E_MAIL);
+    control.setExecute(QStringLiteral("mailto:x@y.ru"));
+    EXPECT_EQ(control.Execute(), "mailto:x@y.ru");
+}
+
+TEST(VistelLayout, AlignmentOutsideNamedValuesIsStoredWithoutEffect) {
+    Vistel control;
+    control.setAlignment(Vistel::Center);
+    ASSERT_EQ(LabelOf(control)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    control.setAlignment(Vistel::Alignments(5));
+    EXPECT_EQ(control.Alignment(), 5);
+    EXPECT_EQ(LabelOf(control)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    control.setAlignment(Vistel::RightJustify);
+    EXPECT_EQ(LabelOf(control)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+}
+
+TEST(VistelLayout, AutoSizeFollowsTheCaptionAndResetsAlignment) {
+    Vistel control;
+    control.resize(300, 40);
+    control.show();  // a shown control lays out at once when resized
+    control.setCaption(QStringLiteral("ab"));
+    control.setAlignment(Vistel::Center);
+    QSignalSpy changed(&control, &Vistel::PropertyChanged);
+    control.setAutoSize(true);
+    EXPECT_EQ(control.Alignment(), Vistel::LeftJustify);
+    EXPECT_TRUE(changed.contains(QVariantList{QStringLiteral("Alignment")}));  // set through the property
+    const QSize shortSize = control.size();
+    EXPECT_LT(shortSize.width(), 300);  // shrank to its text
+    EXPECT_EQ(LabelOf(control)->geometry(), control.rect());
+
+    control.setAlignment(Vistel::RightJustify);
+    control.setCaption(QStringLiteral("http://www.example.ru/a-much-longer-caption"));
+    EXPECT_GT(control.width(), shortSize.width());
+    EXPECT_EQ(control.Alignment(), Vistel::LeftJustify);
+    EXPECT_EQ(LabelOf(control)->size(), control.size());
+    // A host resizing an auto-sized control gets the text's size back.
+    const QSize fitted = control.size();
+    control.resize(fitted.width() + 50, fitted.height() + 20);
+    EXPECT_EQ(control.size(), fitted);
+
+    // Without AutoSize the label fills whatever size the control is given.
+    control.setAutoSize(false);
+    control.resize(250, 30);
+    EXPECT_EQ(LabelOf(control)->geometry(), QRect(0, 0, 250, 30));
+}
+
+TEST(VistelLook, BorderAndAppearanceChooseTheLabelsFrameAndKeepOtherValues) {
+    Vistel control;
+    QLabel* label = LabelOf(control);
+    EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
+    control.setBorderStyle(Vistel::FixedSingle);
+    EXPECT_EQ(label->frameShape(), QFrame::WinPanel);  // 3D by default
+    control.setAppearance(Vistel::Flat);
+    EXPECT_EQ(label->frameShape(), QFrame::Box);
+    control.setAppearance(Vistel::Appearances(9));
+    EXPECT_EQ(control.Appearance(), 9);
+    EXPECT_EQ(label->frameShape(), QFrame::Box);
+    control.setBorderStyle(Vistel::BorderStyles(4));
+    EXPECT_EQ(control.BorderStyle(), 4);
+    EXPECT_EQ(label->frameShape(), QFrame::Box);
+    control.setBorderStyle(Vistel::BorderNone);
+    EXPECT_EQ(label->frameShape(), QFrame::NoFrame);
+}
+
+TEST(VistelLook, ColoursMouseIconAndEnabledReachTheLabel) {
+    Vistel control;
+    QLabel* label = LabelOf(control);
+    control.setForeColor(ControlHost::OleRgb(0, 0, 255));  // &HFF0000 blue
+    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 255));
+    control.setBackColor(ControlHost::OleRgb(255, 255, 0));
+    EXPECT_EQ(control.palette().color(QPalette::Window), QColor(255, 255, 0));
+    control.setBackColor(ControlHost::SysButtonFace);
+    EXPECT_EQ(control.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+
+    control.setMouseIcon(Vistel::IE_HAND);
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    control.setMouseIcon(Vistel::MouseIcons(3));
+    EXPECT_EQ(control.MouseIcon(), 3);
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+    control.setMouseIcon(Vistel::ARROW);
+    EXPECT_EQ(label->cursor().shape(), Qt::ArrowCursor);
+
+    control.setEnabled(false);
+    EXPECT_FALSE(control.Enabled());
+    EXPECT_FALSE(label->isEnabled());
+}
+
+TEST(VistelLook, CaptionIsPlainText) {
+    Vistel control;
+    control.setCaption(QStringLiteral("<b>a & b</b>"));
+    EXPECT_EQ(LabelOf(control)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(control.Caption(), "<b>a & b</b>");
+}
+
+TEST(VistelLook, FormFontMapsToAnInstalledCyrillicSansAtTheSameSize) {
+    Vistel control;
+    QFont stored(QStringLiteral("MS Sans Serif"));
+    stored.setPointSizeF(8.25);
+    control.setFont(stored);
+    const QFontInfo shown(LabelOf(control)->font());
+    EXPECT_TRUE(shown.family() == "Liberation Sans" || shown.family() == "DejaVu Sans") << shown.family().toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(shown.family()).contains(QFontDatabase::Cyrillic));
+    EXPECT_DOUBLE_EQ(control.Font().pointSizeF(), 8.25);
+    EXPECT_EQ(control.Font().family(), "MS Sans Serif");  // kept as stored
+}
+
+// Every let or set ends with PropertyChanged carrying the property's name.
+TEST(VistelNotifications, EverySetterReportsItsPropertyLast) {
+    using Setter = std::function<void(Vistel&)>;
+    const std::vector<std::pair<QString, Setter>> cases = {
+        {"MouseIcon", [](Vistel& v) { v.setMouseIcon(Vistel::IE_HAND); }},
+        {"BackColor", [](Vistel& v) { v.setBackColor(0xFF); }},
+        {"ForeColor", [](Vistel& v) { v.setForeColor(0xFF); }},
+        {"Enabled", [](Vistel& v) { v.setEnabled(false); }},
+        {"Font", [](Vistel& v) { v.setFont(QFont(QStringLiteral("DejaVu Sans"), 12)); }},
+        {"BorderStyle", [](Vistel& v) { v.setBorderStyle(Vistel::FixedSingle); }},
+        {"Alignment", [](Vistel& v) { v.setAlignment(Vistel::Center); }},
+        {"Appearance", [](Vistel& v) { v.setAppearance(Vistel::Flat); }},
+        {"AutoSize", [](Vistel& v) { v.setAutoSize(true); }},
+        {"Caption", [](Vistel& v) { v.setCaption(QStringLiteral("Сайт")); }},
+        {"MouseOverBackColor", [](Vistel& v) { v.setMouseOverBackColor(0xFF); }},
+        {"MouseOverForeColor", [](Vistel& v) { v.setMouseOverForeColor(0xFF); }},
+        {"MouseOverUnderlined", [](Vistel& v) { v.setMouseOverUnderlined(true); }},
+        {"ExecuteType", [](Vistel& v) { v.setExecuteType(Vistel::E_MAIL); }},
+        {"Execute", [](Vistel& v) { v.setExecute(QStringLiteral("mailto:a@b.ru")); }},
+    };
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        Vistel control;
+        QSignalSpy changed(&control, &Vistel::PropertyChanged);
+        set(control);
+        ASSERT_FALSE(changed.isEmpty());
+        EXPECT_EQ(changed.last().at(0).toString(), name);
+    }
+}
+
+}  // namespace
