@@ -14,7 +14,7 @@ using ControlHost::TwipsFromPixels;
 
 namespace {
 
-constexpr qint16 KeyLeft = 37, KeyUp = 38, KeyRight = 39, KeyDown = 40;
+constexpr qint16 vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40;
 
 qint32 CheckedInt32(qint64 value) {
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
@@ -80,26 +80,26 @@ void Cellaro::Private::OnEditorKeyDown(qint16& KeyCode, qint16& Shift) {
     if (TextEditFlag) {
         FlexGrid& grid = *MSFlexGrid1;
         switch (KeyCode) {
-        case KeyLeft:
+        case vbKeyLeft:
             if (Text1->SelStart() == 0 && grid.Col() > grid.FixedCols()) {
                 grid.setCol(grid.Col() - 1);
                 KeyCode = 0;
                 PlaceEditor();
             }
             break;
-        case KeyUp:
+        case vbKeyUp:
             KeyCode = 0;
             if (grid.Row() > grid.FixedRows()) grid.setRow(grid.Row() - 1);
             PlaceEditor();
             break;
-        case KeyRight:
+        case vbKeyRight:
             if (Text1->SelStart() == Text1->Text().size() && grid.Col() < grid.Cols() - 1) {
                 grid.setCol(grid.Col() + 1);
                 KeyCode = 0;
                 PlaceEditor();
             }
             break;
-        case KeyDown:
+        case vbKeyDown:
             KeyCode = 0;
             if (grid.Row() < grid.Rows() - 1) grid.setRow(grid.Row() + 1);
             PlaceEditor();

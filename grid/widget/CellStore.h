@@ -1,8 +1,10 @@
 #pragma once
-// The grid's cell store: one QString per cell in row records, so that a row
-// moves (sort, insert, remove) by moving one record. A cell's own formatting
-// lives in a per-row map that exists only for rows with formatted cells, so an
-// unformatted cell costs little more than its text.
+// The grid's cell store: the texts in one contiguous row-major array (one
+// QString per cell, no allocation per row), and a small record per row and per
+// column. A cell's own formatting lives in a per-row map that exists only for
+// rows with formatted cells, so an unformatted cell costs little more than its
+// text. Moving rows (sort, insert, remove) moves their texts; a QString moves
+// without copying its characters.
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -27,7 +29,6 @@ struct CellFormat {
 class CellStore {
 public:
     struct RowRecord {
-        std::vector<QString> cells;
         int height = -1;            // pixels; -1: the default height
         qint32 data = 0;
         std::unique_ptr<std::map<int, CellFormat>> formats;
@@ -41,10 +42,11 @@ public:
 
     int rows() const { return int(rows_.size()); }
     int cols() const { return int(cols_.size()); }
+    // Resizes to rows x cols, keeping the texts of the cells that remain.
     void resize(int rows, int cols);
 
-    const QString& text(int row, int col) const { return rows_[size_t(row)].cells[size_t(col)]; }
-    void setText(int row, int col, const QString& text) { rows_[size_t(row)].cells[size_t(col)] = text; }
+    const QString& text(int row, int col) const { return texts_[index(row, col)]; }
+    void setText(int row, int col, const QString& text) { texts_[index(row, col)] = text; }
 
     // The cell's own formatting, or nullptr when it has none.
     const CellFormat* format(int row, int col) const;
@@ -73,6 +75,9 @@ public:
     void clearCells();
 
 private:
+    size_t index(int row, int col) const { return size_t(row) * cols_.size() + size_t(col); }
+
+    std::vector<QString> texts_;
     std::vector<RowRecord> rows_;
     std::vector<ColRecord> cols_;
     int customHeights_ = 0;
