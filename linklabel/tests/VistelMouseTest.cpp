@@ -38,6 +38,9 @@ protected:
         timer = control->findChild<QTimer*>(QStringLiteral("tmrMouseOver"));
         ASSERT_NE(label, nullptr);
         ASSERT_NE(timer, nullptr);
+        // Qt drops a move to where the pointer already is; the previous test
+        // may have left it on the very point this one moves to.
+        QTest::mouseMove(&form, QPoint(1, 1));
     }
 
     QPoint Global(int x, int y) const { return control->mapToGlobal(QPoint(x, y)); }
