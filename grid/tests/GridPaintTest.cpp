@@ -21,6 +21,7 @@ TEST(GridPaint, FormattedGridLooksRight) {
     grid.setBackColorFixed(ControlHost::OleRgb(200, 200, 200));
     grid.setBackColorSel(ControlHost::OleRgb(255, 255, 192));
     grid.setBackColor(ControlHost::OleRgb(255, 255, 255));
+    grid.setForeColorSel(ControlHost::OleRgb(0, 0, 0));
     grid.setGridColor(ControlHost::OleRgb(0, 0, 255));
     const QStringList titles = {"№", "Дата", "Платёж", "Остаток"};
     for (int c = 0; c < 4; ++c) grid.setTextMatrix(0, c, titles[c]);

@@ -58,10 +58,10 @@ public:
 
 private:
     friend class Cellaro;
-    Cells1();
+    CELLARO_HIDDEN Cells1();
     // Set once by the control that owns the object.
-    void AttachGrid(FlexGrid* grid);
-    void AttachEditor(CellEditor* editor);
+    CELLARO_HIDDEN void AttachGrid(FlexGrid* grid);
+    CELLARO_HIDDEN void AttachEditor(CellEditor* editor);
 
     FlexGrid* Grid = nullptr;
     CellEditor* Editor = nullptr;

@@ -46,9 +46,9 @@ public:
 
 private:
     friend class Cellaro;
-    Selection1();
-    void AttachGrid(FlexGrid* grid);
-    void AttachEditor(CellEditor* editor);
+    CELLARO_HIDDEN Selection1();
+    CELLARO_HIDDEN void AttachGrid(FlexGrid* grid);
+    CELLARO_HIDDEN void AttachEditor(CellEditor* editor);
 
     FlexGrid* Grid = nullptr;
     CellEditor* Editor = nullptr;
