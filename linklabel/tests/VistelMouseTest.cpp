@@ -159,8 +159,8 @@ TEST_F(VistelOnForm, LoadedWithoutStoredColoursShowsBlackTurningBlueAndTheFormBe
     ASSERT_TRUE(WaitTick());
     EXPECT_EQ(TextColor(), QColor(Qt::blue));
 
-    // The label paints no background: the control's hover colour fills the
-    // area beside the text, and some of the text is drawn in blue.
+    // The control's hover colour shows behind the label (nothing opaque of
+    // the label's own covers it), and some of the text is drawn in blue.
     const QImage image = control->grab().toImage();
     EXPECT_EQ(image.pixelColor(image.width() - 3, image.height() - 3), QColor(Qt::yellow));
     bool blueText = false;
@@ -252,9 +252,13 @@ TEST_F(VistelOnForm, MouseEventsCarryButtonShiftAndTwipsAndOnlyALeftClickActs) {
     QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(label->width() + 30, 3));
     EXPECT_EQ(clicked.size(), 0);
 
+    // A double click as the desktop delivers it: press, release, double-click
+    // press, release. Only the first pair is a click.
+    QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(4, 3));
     QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(4, 3));
+    QTest::mouseRelease(label, Qt::LeftButton, Qt::NoModifier, QPoint(4, 3));
     EXPECT_EQ(doubled.size(), 1);
-    EXPECT_LE(clicked.size(), 1);  // the second press of a double click is no click
+    EXPECT_EQ(clicked.size(), 1);
 }
 
 TEST_F(VistelOnForm, DisabledLabelIgnoresTheMouse) {
