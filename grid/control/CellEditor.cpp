@@ -17,14 +17,15 @@ namespace {
 // text that is already longer (given by code) may still be shortened.
 class LengthLimit final : public QValidator {
 public:
-    LengthLimit(QLineEdit* edit, qint32 limit) : QValidator(edit), edit_(edit), limit_(limit) {}
+    LengthLimit(CellEditor* editor, qint32 limit) : QValidator(editor), editor_(editor), limit_(limit) {}
     State validate(QString& input, int&) const override {
-        if (input.size() <= limit_ || input.size() <= edit_->text().size()) return Acceptable;
+        // The editor's own text is still the one before the edit.
+        if (input.size() <= limit_ || input.size() <= editor_->Text().size()) return Acceptable;
         return Invalid;
     }
 
 private:
-    QLineEdit* edit_;
+    const CellEditor* editor_;
     qint32 limit_;
 };
 

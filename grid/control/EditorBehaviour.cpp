@@ -67,7 +67,12 @@ void Cellaro::Private::PlaceEditor() {
     Text1->placeCaret(0);
 }
 
-void Cellaro::Private::HideEditor() { Text1->hide(); }
+void Cellaro::Private::HideEditor() {
+    // A hidden editor hands its focus to nobody: were it to pass to the grid,
+    // the next cell change would place the editor again at once.
+    if (Text1->hasFocus()) Text1->clearFocus();
+    Text1->hide();
+}
 
 void Cellaro::Private::OnEditorChange() {
     FlexGrid& grid = *MSFlexGrid1;

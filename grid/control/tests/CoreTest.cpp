@@ -6,6 +6,7 @@
 #include <ControlHost/PropertyBag.h>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 #include <limits>
@@ -15,9 +16,8 @@ namespace {
 using CoreTest = ControlFixture;
 
 TEST_F(CoreTest, EveryLetNotifiesOnceWithItsNameAndMethodsDoNot) {
-    fill(6, 5);
     grid->ReadProperties(ControlHost::PropertyBag());  // sizes the data-column arrays
-    changed.clear();
+    fill(6, 5);
     QPixmap icon(8, 8);
     icon.fill(Qt::red);
     const std::vector<std::pair<QString, std::function<void()>>> lets = {
@@ -220,7 +220,8 @@ TEST_F(CoreTest, GrowingColsNamesTheLastOldAndEveryAddedDataColumn) {
     grid->setCols(3);
     EXPECT_EQ(grid->DataColName(2), "Поле 1");
     EXPECT_EQ(grid->DataColSize(1), 50);
-    EXPECT_THROW(grid->DataColName(3), VbError);
+    EXPECT_EQ(grid->DataColName(3), "C");  // an entry past the last data column survives too
+    EXPECT_THROW(grid->DataColName(4), VbError);
 
     // Without a fixed row, row 0 is data: the default names.
     grid->setFixedRows(0);

@@ -1,0 +1,254 @@
+// The in-cell editor as the user meets it: placed over the clicked cell with
+// its text, colours and font; typing written through at once; the arrow keys;
+// the digits-only filter; mouse positions in the control's coordinates.
+#include "ControlFixture.h"
+
+#include <ControlHost/OleColor.h>
+
+namespace {
+
+class EditorTest : public ControlFixture {
+protected:
+    void SetUp() override {
+        ControlFixture::SetUp();
+        fill(6, 5);
+        grid->setTextEdit(true);
+    }
+    void type(const QString& keys) { QTest::keyClicks(editor(), keys); }
+    void key(Qt::Key k) { QTest::keyClick(editor(), k); }
+    QPoint current() const { return {grid->Row(), grid->Col()}; }
+};
+
+TEST_F(EditorTest, AClickPlacesTheEditorOverTheCellWithItsTextColoursAndFont) {
+    grid->Cells(2, 3).setBackColor(ControlHost::OleRgb(255, 255, 192));
+    grid->Cells(2, 3).setFontBold(true);
+    grid->Cells(2, 3).setFontItalic(true);
+    grid->Cells(2, 3).setFontName("DejaVu Serif");
+    grid->Cells(2, 3).setFontSize(12);
+    grid->Cells(2, 3).setFontUnderline(true);
+    grid->Cells(2, 3).setFontStrikeThrough(true);
+    grid->Cells(1, 1);
+    click(2, 3);
+    ASSERT_TRUE(editorShown());
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_EQ(current(), QPoint(2, 3));
+    EXPECT_EQ(editor()->text(), "2,3");
+    EXPECT_EQ(editor()->cursorPosition(), 0);
+    EXPECT_FALSE(editor()->hasSelectedText());
+
+    // 30 twips (2 px) in from the left and right edges, 60 twips short at the bottom.
+    Cells1& cell = grid->Cells(2, 3);
+    EXPECT_EQ(editor()->geometry(), QRect(cell.Left() / 15 + 2, cell.Top() / 15, cell.Width() / 15 - 4, cell.Height() / 15 - 4));
+
+    EXPECT_EQ(editor()->palette().color(QPalette::Base), QColor(255, 255, 192));
+    EXPECT_EQ(editor()->palette().color(QPalette::Text), ControlHost::ColorFromOle(grid->ForeColor()));
+    const QFont font = editor()->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(font.underline());
+    EXPECT_TRUE(font.strikeOut());
+    EXPECT_EQ(font.family(), "DejaVu Serif");
+    EXPECT_DOUBLE_EQ(font.pointSizeF(), 12.0);
+
+    // A cell without its own colours shows the grid's.
+    click(3, 1);
+    EXPECT_EQ(editor()->palette().color(QPalette::Base), ControlHost::ColorFromOle(grid->BackColor()));
+    EXPECT_FALSE(editor()->font().bold());
+}
+
+TEST_F(EditorTest, EveryKeystrokeIsWrittenIntoTheCell) {
+    grid->setTextMatrix(2, 2, "");
+    click(2, 2);
+    type("1");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "1");
+    type("2");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "12");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(grid->TextMatrix(2, 2), "1");
+    // Enter and Escape mean nothing to the editor: it stays, the text too.
+    key(Qt::Key_Return);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(editorShown());
+    EXPECT_EQ(grid->TextMatrix(2, 2), "1");
+}
+
+TEST_F(EditorTest, NumberFormatAcceptsDigitsThePointAndControlKeysOnly) {
+    struct Case {
+        const char* typed;
+        const char* cell;
+    };
+    const Case cases[] = {{"1,5", "15"}, {"1.5", "1.5"}, {"-2 e", "2"}, {"7a8", "78"}};
+    grid->setFormatString(Cellaro::vbNumber);
+    QList<qint16> seen;
+    QObject::connect(grid, &Cellaro::KeyPress, [&](qint16& KeyAscii) { seen << KeyAscii; });
+    for (const Case& c : cases) {
+        grid->setTextMatrix(2, 2, "");
+        click(2, 2);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(grid->TextMatrix(2, 2), c.cell) << c.typed;
+    }
+    seen.clear();
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+    type(",");
+    EXPECT_EQ(seen, (QList<qint16>{8, 13, 0}));  // the host sees a refused character as 0
+    EXPECT_EQ(grid->TextMatrix(2, 2), "7");
+
+    grid->setFormatString(Cellaro::vbString);
+    type(",x");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "7,x");
+}
+
+TEST_F(EditorTest, TheHostsKeyPressCanSwallowOrChangeCharacters) {
+    QObject::connect(grid, &Cellaro::KeyPress, [](qint16& KeyAscii) {
+        if (KeyAscii == 'a') KeyAscii = 'b';
+        else if (KeyAscii != 'b') KeyAscii = 0;
+    });
+    grid->setTextMatrix(2, 2, "");
+    click(2, 2);
+    type("xaya");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "bb");
+}
+
+TEST_F(EditorTest, ArrowKeysMoveTheEditorBetweenCells) {
+    QList<qint16> keyDowns;
+    QObject::connect(grid, &Cellaro::KeyDown, [&](qint16& KeyCode, qint16&) {
+        keyDowns << KeyCode;
+        KeyCode = 0;  // has no effect on the editor
+    });
+    grid->setTextMatrix(2, 2, "abc");
+    click(2, 2);
+    struct Step {
+        Qt::Key key;
+        int caretBefore;  // -1: leave it
+        QPoint cell;
+        int caretAfter;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, 2, {2, 2}, 1},    // inside the text: the caret moves
+        {Qt::Key_Left, 0, {2, 1}, 0},    // at the start: one cell left
+        {Qt::Key_Left, 0, {2, 1}, 0},    // the first data column: nothing
+        {Qt::Key_Right, 1, {2, 1}, 2},   // inside the text
+        {Qt::Key_Right, 3, {2, 2}, 0},   // at the end ("2,1" has 3 characters)
+        {Qt::Key_Up, 2, {1, 2}, 0},
+        {Qt::Key_Up, 2, {1, 2}, 0},      // the first data row: placed anew, caret at 0
+        {Qt::Key_Down, -1, {2, 2}, 0},
+        {Qt::Key_Down, -1, {3, 2}, 0},
+        {Qt::Key_Down, -1, {4, 2}, 0},
+        {Qt::Key_Down, -1, {5, 2}, 0},
+        {Qt::Key_Down, -1, {5, 2}, 0},   // the last row
+    };
+    for (const Step& s : steps) {
+        if (s.caretBefore >= 0) editor()->setCursorPosition(s.caretBefore);
+        key(s.key);
+        EXPECT_EQ(current(), s.cell) << s.key << " from caret " << s.caretBefore;
+        EXPECT_EQ(editor()->cursorPosition(), s.caretAfter) << s.key;
+        EXPECT_TRUE(editorShown());
+        EXPECT_EQ(grid->Text(), grid->TextMatrix(s.cell.x(), s.cell.y()));
+    }
+    // Every key reached the host as it arrived.
+    ASSERT_EQ(keyDowns.size(), int(std::size(steps)));
+    for (int i = 0; i < keyDowns.size(); ++i)
+        EXPECT_EQ(keyDowns[i], qint16(37 + (steps[i].key - Qt::Key_Left))) << i;
+    EXPECT_EQ(grid->TextMatrix(2, 2), "abc");  // moving never changed a text
+
+    // Right at the end of the last column keeps the editor where it is.
+    grid->setTextMatrix(5, 4, "z");
+    click(5, 4);
+    editor()->setCursorPosition(1);
+    key(Qt::Key_Right);
+    EXPECT_EQ(current(), QPoint(5, 4));
+    EXPECT_EQ(editor()->cursorPosition(), 1);
+}
+
+TEST_F(EditorTest, RowAndColLetsHideTheEditorCellsDoesNot) {
+    click(2, 2);
+    grid->Cells(3, 3);
+    EXPECT_TRUE(editorShown());
+    // Focus is in the editor, not the grid: the editor stays, its text follows
+    // (caret at the start) and typing goes into the new current cell.
+    EXPECT_EQ(grid->Text(), "3,3");
+    type("+");
+    EXPECT_EQ(grid->TextMatrix(3, 3), "+3,3");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "2,2");
+    grid->setRow(4);
+    EXPECT_FALSE(editorShown());
+    click(2, 2);
+    grid->setCol(1);
+    EXPECT_FALSE(editorShown());
+}
+
+TEST_F(EditorTest, TheGridTakingTheFocusHandsItToAShownEditor) {
+    click(2, 2);
+    widget()->setFocus();
+    EXPECT_TRUE(editor()->hasFocus());
+    // With the focus on the grid a cell change by code places the editor.
+    grid->setTextEdit(false);
+    grid->setTextEdit(true);
+    widget()->setFocus();
+    ASSERT_TRUE(widget()->hasFocus());
+    grid->Cells(4, 3);
+    EXPECT_TRUE(editorShown());
+    EXPECT_EQ(editor()->text(), "4,3");
+}
+
+TEST_F(EditorTest, MouseEventsFromTheEditorReportWhatTheGridWouldAtThatPoint) {
+    QList<QPointF> positions;
+    QObject::connect(grid, &Cellaro::MouseDown, [&](qint16&, qint16&, float& X, float& Y) { positions << QPointF(X, Y); });
+    click(3, 2);
+    ASSERT_TRUE(editorShown());
+    positions.clear();
+    const QPoint inEditor(7, 3);
+    const QPoint inControl = editor()->mapTo(grid, inEditor);
+    QTest::mouseClick(editor(), Qt::LeftButton, Qt::NoModifier, inEditor);
+    grid->setTextEdit(false);  // the grid itself at the same point
+    QTest::mouseClick(widget()->viewport(), Qt::LeftButton, Qt::NoModifier, widget()->viewport()->mapFrom(grid, inControl));
+    ASSERT_EQ(positions.size(), 2);
+    EXPECT_EQ(positions[0], QPointF(inControl.x() * 15, inControl.y() * 15));
+    EXPECT_EQ(positions[0], positions[1]);
+}
+
+TEST_F(EditorTest, AFixedCurrentCellShowsTheEditorButKeepsItsText) {
+    grid->setTextEdit(false);
+    grid->Cells(0, 2);
+    grid->setTextEdit(true);
+    widget()->setFocus();
+    grid->Cells(0, 2);  // a cell change with the grid focused places the editor
+    ASSERT_TRUE(editorShown());
+    type("x");
+    EXPECT_EQ(grid->Text(), "x0,2");
+    EXPECT_EQ(grid->TextMatrix(0, 2), "0,2");
+}
+
+TEST_F(EditorTest, MaxLengthLimitsTypingButNeverCutsACellsText) {
+    grid->setMaxLength(3);
+    grid->Cells(2, 2).setText("a long text");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "a long text");
+    click(2, 2);
+    EXPECT_EQ(grid->TextMatrix(2, 2), "a long text");
+    editor()->setCursorPosition(11);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(grid->TextMatrix(2, 2), "a long tex");
+    grid->setTextMatrix(3, 2, "");
+    click(3, 2);
+    type("12345");
+    EXPECT_EQ(grid->TextMatrix(3, 2), "123");
+    EXPECT_THROW(grid->setMaxLength(-1), VbError);
+}
+
+TEST_F(EditorTest, SelectionMembersWorkOnTheEditorText) {
+    grid->Cells(2, 2);
+    grid->setText("abcdef");
+    grid->setSelStart(2);
+    grid->setSelLength(3);
+    EXPECT_EQ(grid->SelText(), "cde");
+    grid->setSelText("X");
+    EXPECT_EQ(grid->Text(), "abXf");
+    EXPECT_EQ(grid->TextMatrix(2, 2), "abXf");
+    grid->setSelStart(99);
+    EXPECT_EQ(grid->SelStart(), 4);
+    EXPECT_THROW(grid->setSelStart(-1), VbError);
+    EXPECT_THROW(grid->setSelLength(-1), VbError);
+}
+
+}  // namespace
