@@ -48,7 +48,7 @@ CellEditor::CellEditor(QWidget* parent) : QLineEdit(parent) {
 void CellEditor::OnLineTextChanged(const QString& text) {
     if (text == text_) return;
     text_ = text;
-    emit Change();
+    Changed();
 }
 
 void CellEditor::syncLine() {
@@ -65,11 +65,11 @@ void CellEditor::setEditorText(const QString& text) {
         if (text == text_) return;
         text_ = text;
         lineStale_ = true;
-        emit Change();
+        Changed();
         return;
     }
     syncLine();
-    QLineEdit::setText(text);  // textChanged -> Change
+    QLineEdit::setText(text);  // textChanged -> Changed
     QLineEdit::setCursorPosition(0);
 }
 
@@ -108,7 +108,7 @@ QString CellEditor::SelText() {
 
 void CellEditor::setSelText(const QString& text) {
     syncLine();
-    insert(text);  // replaces the selection; textChanged -> Change
+    insert(text);  // replaces the selection; textChanged -> Changed
 }
 
 void CellEditor::setMaxLength(qint32 length) {

@@ -2,7 +2,7 @@
 // CellEditor: the grid control's in-cell editor, the text box Text1.
 //
 // A single-line text box that reports its events the way the control handles
-// them: Change after every change of its text (typed or assigned), key codes
+// them: a change handler after every change of its text (typed or assigned), key codes
 // and shift state as the classic key events give them, KeyAscii for every
 // character before it is typed (a handler may set it to 0 to swallow it or
 // change it), mouse positions in twips within the text box.
@@ -13,6 +13,8 @@
 // shown or its caret is used. Code-given texts are never cut by MaxLength,
 // which limits only what the user types or pastes.
 #include <QLineEdit>
+
+#include <functional>
 
 class CellEditor : public QLineEdit {
     Q_OBJECT
@@ -41,8 +43,12 @@ public:
     // The caret at `position` with nothing selected.
     void placeCaret(qint32 position);
 
+    // Called after every change of the text (typed or assigned): the control's
+    // write-through. A plain call rather than a signal, as it runs for every
+    // cell that code writes.
+    void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+
 signals:
-    void Change();
     void Click();
     void DblClick();
     void KeyDown(qint16& KeyCode, qint16& Shift);
@@ -68,7 +74,12 @@ private:
     void syncLine();
     void typeCharacter(qint16 keyAscii);
 
+    void Changed() {
+        if (onChange_) onChange_();
+    }
+
     QString text_;
+    std::function<void()> onChange_;
     bool lineStale_ = false;
     qint32 maxLength_ = 0;
     bool leftPressed_ = false;

@@ -5,6 +5,7 @@
 #include <ControlHost/FontMapping.h>
 #include <ControlHost/Twips.h>
 
+#include <QMetaMethod>
 #include <QResizeEvent>
 
 using ControlHost::PixelsFromTwips;
@@ -33,15 +34,15 @@ Cellaro::Cellaro(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>
     connect(grid, &FlexGrid::MouseMove, this, &Cellaro::MouseMove, direct);
     connect(grid, &FlexGrid::MouseUp, this, &Cellaro::MouseUp, direct);
     connect(grid, &FlexGrid::RowColChange, this, [p] { p->OnGridRowColChange(); }, direct);
-    connect(grid, &FlexGrid::EnterCell, this, &Cellaro::EnterCell, direct);
-    connect(grid, &FlexGrid::LeaveCell, this, &Cellaro::LeaveCell, direct);
-    connect(grid, &FlexGrid::SelChange, this, &Cellaro::SelChange, direct);
+    // EnterCell, LeaveCell and SelChange come with every move of the current
+    // cell; they are handed on once the host listens (connectNotify), so that
+    // a host that does not pays nothing for them.
     connect(grid, &FlexGrid::Compare, this, &Cellaro::Compare, direct);
     connect(grid, &FlexGrid::Scroll, this, [p] { p->OnGridScroll(); }, direct);
     connect(grid, &FlexGrid::GotFocus, this, [p] { p->OnGridGotFocus(); }, direct);
 
     // The editor's events.
-    connect(editor, &CellEditor::Change, this, [p] { p->OnEditorChange(); }, direct);
+    editor->setChangeHandler([p] { p->OnEditorChange(); });
     connect(editor, &CellEditor::Click, this, &Cellaro::Click, direct);
     connect(editor, &CellEditor::DblClick, this, &Cellaro::DblClick, direct);
     connect(editor, &CellEditor::KeyDown, this, [p](qint16& KeyCode, qint16& Shift) { p->OnEditorKeyDown(KeyCode, Shift); },
@@ -83,8 +84,20 @@ Cellaro::~Cellaro() {
     // nothing they do on the way out reaches the control any more.
     disconnect(d->MSFlexGrid1, nullptr, this, nullptr);
     disconnect(d->Text1, nullptr, this, nullptr);
+    d->Text1->setChangeHandler({});
     delete d->Text1;
     delete d->MSFlexGrid1;
+}
+
+void Cellaro::connectNotify(const QMetaMethod& signal) {
+    const auto unique = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+    if (signal == QMetaMethod::fromSignal(&Cellaro::EnterCell))
+        connect(d->MSFlexGrid1, &FlexGrid::EnterCell, this, &Cellaro::EnterCell, unique);
+    else if (signal == QMetaMethod::fromSignal(&Cellaro::LeaveCell))
+        connect(d->MSFlexGrid1, &FlexGrid::LeaveCell, this, &Cellaro::LeaveCell, unique);
+    else if (signal == QMetaMethod::fromSignal(&Cellaro::SelChange))
+        connect(d->MSFlexGrid1, &FlexGrid::SelChange, this, &Cellaro::SelChange, unique);
+    QWidget::connectNotify(signal);
 }
 
 void Cellaro::resizeEvent(QResizeEvent* event) {

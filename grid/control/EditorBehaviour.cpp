@@ -77,7 +77,10 @@ void Cellaro::Private::HideEditor() {
 void Cellaro::Private::OnEditorChange() {
     FlexGrid& grid = *MSFlexGrid1;
     const qint32 row = grid.Row(), col = grid.Col();
-    if (row >= grid.FixedRows() && col >= grid.FixedCols()) grid.setTextMatrix(row, col, Text1->Text());
+    // A cell that already holds the text (the editor took it from there) is
+    // left as it is.
+    if (row >= grid.FixedRows() && col >= grid.FixedCols() && grid.TextMatrix(row, col) != Text1->Text())
+        grid.setTextMatrix(row, col, Text1->Text());
 }
 
 void Cellaro::Private::OnEditorKeyDown(qint16& KeyCode, qint16& Shift) {

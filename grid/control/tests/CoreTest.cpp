@@ -198,6 +198,22 @@ TEST_F(CoreTest, CellsMovesTheCurrentCellAndTheHostSeesRowColChange) {
     EXPECT_EQ(&cell, &grid->Cells(1, 1));
 }
 
+TEST_F(CoreTest, CellEventsReachAHostThatListens) {
+    fill(5, 5);
+    grid->Cells(1, 1);
+    QStringList seen;
+    QObject::connect(grid, &Cellaro::LeaveCell, [&] { seen << "LeaveCell"; });
+    QObject::connect(grid, &Cellaro::EnterCell, [&] { seen << "EnterCell"; });
+    QObject::connect(grid, &Cellaro::SelChange, [&] { seen << "SelChange"; });
+    QObject::connect(grid, &Cellaro::RowColChange, [&] { seen << "RowColChange"; });
+    grid->setRow(2);
+    EXPECT_EQ(seen, (QStringList{"LeaveCell", "EnterCell", "RowColChange", "SelChange"}));
+    seen.clear();
+    click(3, 3);
+    EXPECT_TRUE(seen.contains("EnterCell"));
+    EXPECT_TRUE(seen.contains("RowColChange"));
+}
+
 TEST_F(CoreTest, GrowingColsNamesTheLastOldAndEveryAddedDataColumn) {
     grid->ReadProperties(ControlHost::PropertyBag());
     grid->setCols(4);

@@ -324,6 +324,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     struct Private;
