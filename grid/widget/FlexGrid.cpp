@@ -92,8 +92,10 @@ void FlexGrid::setFixedRows(qint32 New_FixedRows) {
     if (New_FixedRows < 0 || New_FixedRows > d->store.rows())
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение FixedRows: %1 (0..%2)")
                                         .arg(New_FixedRows).arg(d->store.rows()));
+    // A view that starts at the first scrollable row keeps doing so.
+    const bool unscrolled = d->topRow == d->fixedRows;
     d->fixedRows = New_FixedRows;
-    d->topRow = std::max(d->topRow, d->fixedRows);
+    d->topRow = unscrolled ? d->fixedRows : std::max(d->topRow, d->fixedRows);
     structureChanged();
 }
 
@@ -101,8 +103,10 @@ void FlexGrid::setFixedCols(qint32 New_FixedCols) {
     if (New_FixedCols < 0 || New_FixedCols > d->store.cols())
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение FixedCols: %1 (0..%2)")
                                         .arg(New_FixedCols).arg(d->store.cols()));
+    // A view that starts at the first scrollable column keeps doing so.
+    const bool unscrolled = d->leftCol == d->fixedCols;
     d->fixedCols = New_FixedCols;
-    d->leftCol = std::max(d->leftCol, d->fixedCols);
+    d->leftCol = unscrolled ? d->fixedCols : std::max(d->leftCol, d->fixedCols);
     structureChanged();
 }
 

@@ -69,6 +69,9 @@ TEST_F(PersistenceTest, TheScheduleGridsBagRestoresTwoRowsOfSevenNamedColumns) {
         EXPECT_EQ(grid->DataColSize(c), 20);
     }
     EXPECT_THROW(grid->DataColName(7), VbError);
+    // Without a fixed column the view starts at column 0 (the month).
+    EXPECT_EQ(grid->LeftCol(), 0);
+    EXPECT_TRUE(grid->ColIsVisible(0));
 }
 
 TEST_F(PersistenceTest, AnEmptyBagRestoresTheDefaults) {
