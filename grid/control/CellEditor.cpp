@@ -31,6 +31,16 @@ private:
 
 float Twips(qreal pixels) { return float(pixels * ControlHost::TwipsPerPixel); }
 
+// Errors of the handlers run for a user's key or mouse action have no caller
+// to go to; they end that handler and must not unwind into the event loop.
+template <class Step>
+void Guarded(Step step) {
+    try {
+        step();
+    } catch (const VbError&) {
+    }
+}
+
 [[noreturn]] void ThrowInvalid() {
     throw VbError(VbError::InvalidCall, "Недопустимое значение свойства");
 }
@@ -129,7 +139,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
     qint16 KeyCode = KeyCodeFromQt(event->key());
     qint16 Shift = ShiftFromQt(event->modifiers());
     const qint16 arrived = KeyCode;
-    emit KeyDown(KeyCode, Shift);
+    Guarded([&] { emit KeyDown(KeyCode, Shift); });
     if (arrived != 0 && KeyCode == 0) {  // taken from the text box
         event->accept();
         return;
@@ -138,7 +148,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
     if (typed.size() == 1) {
         qint16 KeyAscii = qint16(typed.at(0).unicode());
         const qint16 was = KeyAscii;
-        emit KeyPress(KeyAscii);
+        Guarded([&] { emit KeyPress(KeyAscii); });
         if (KeyAscii == 0) {
             event->accept();
             return;
@@ -156,7 +166,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 void CellEditor::keyReleaseEvent(QKeyEvent* event) {
     qint16 KeyCode = KeyCodeFromQt(event->key());
     qint16 Shift = ShiftFromQt(event->modifiers());
-    emit KeyUp(KeyCode, Shift);
+    Guarded([&] { emit KeyUp(KeyCode, Shift); });
     QLineEdit::keyReleaseEvent(event);
 }
 
@@ -166,7 +176,7 @@ void CellEditor::mousePressEvent(QMouseEvent* event) {
     qint16 Button = ButtonFromQt(event->button());
     qint16 Shift = ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
-    emit MouseDown(Button, Shift, X, Y);
+    Guarded([&] { emit MouseDown(Button, Shift, X, Y); });
 }
 
 void CellEditor::mouseMoveEvent(QMouseEvent* event) {
@@ -174,7 +184,7 @@ void CellEditor::mouseMoveEvent(QMouseEvent* event) {
     qint16 Button = ButtonsFromQt(event->buttons());
     qint16 Shift = ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
-    emit MouseMove(Button, Shift, X, Y);
+    Guarded([&] { emit MouseMove(Button, Shift, X, Y); });
 }
 
 void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
@@ -182,15 +192,15 @@ void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
     qint16 Button = ButtonFromQt(event->button());
     qint16 Shift = ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
-    emit MouseUp(Button, Shift, X, Y);
+    Guarded([&] { emit MouseUp(Button, Shift, X, Y); });
     const bool click = event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftPressed_ = false;
-    if (click) emit Click();
+    if (click) Guarded([&] { emit Click(); });
 }
 
 void CellEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
-    emit DblClick();
+    Guarded([&] { emit DblClick(); });
 }
 
 void CellEditor::showEvent(QShowEvent* event) {

@@ -48,6 +48,7 @@ struct Cellaro::Private {
 
     // ---- Handlers of the widget's events (GridEvents.cpp) ----
     void OnGridMouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void GridMouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
     void OnGridRowColChange();
     void OnGridScroll();
     void OnGridGotFocus();

@@ -10,7 +10,16 @@ bool Cellaro::Private::GridHasFocus() const {
     return focus && (focus == MSFlexGrid1 || MSFlexGrid1->isAncestorOf(focus));
 }
 
+// The widget raises MouseDown, Scroll and GotFocus for the user's actions;
+// an error in their handling has no caller to go to and ends the handling.
 void Cellaro::Private::OnGridMouseDown(qint16& Button, qint16& Shift, float& X, float& Y) {
+    try {
+        GridMouseDown(Button, Shift, X, Y);
+    } catch (const VbError&) {
+    }
+}
+
+void Cellaro::Private::GridMouseDown(qint16& Button, qint16& Shift, float& X, float& Y) {
     FlexGrid& grid = *MSFlexGrid1;
     if (MouseRowColChangeMode == vbMouseBothButton && Button == vbRightButton) {
         const qint32 mouseRow = grid.MouseRow(), mouseCol = grid.MouseCol();
@@ -36,7 +45,10 @@ void Cellaro::Private::OnGridRowColChange() {
 
 void Cellaro::Private::OnGridScroll() {
     HideEditor();
-    emit q->ScrollEvent();
+    try {
+        emit q->ScrollEvent();
+    } catch (const VbError&) {
+    }
 }
 
 void Cellaro::Private::OnGridGotFocus() {

@@ -110,6 +110,22 @@ TEST_F(EditorTest, TheHostsKeyPressCanSwallowOrChangeCharacters) {
     EXPECT_EQ(grid->TextMatrix(2, 2), "bb");
 }
 
+TEST_F(EditorTest, AnErrorInAHostsHandlerOfAUserActionEndsOnlyThatHandler) {
+    QObject::connect(grid, &Cellaro::KeyDown, [](qint16&, qint16&) { throw VbError(VbError::InvalidCall, "host"); });
+    QObject::connect(grid, &Cellaro::MouseDown, [](qint16&, qint16&, float&, float&) {
+        throw VbError(VbError::InvalidCall, "host");
+    });
+    grid->setTextMatrix(2, 2, "");
+    click(2, 2);
+    ASSERT_TRUE(editorShown());
+    type("12");
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->TextMatrix(2, 2), "12");
+    EXPECT_EQ(current(), QPoint(3, 2));
+    QTest::mouseClick(editor(), Qt::LeftButton);
+    EXPECT_TRUE(editorShown());
+}
+
 TEST_F(EditorTest, ArrowKeysMoveTheEditorBetweenCells) {
     QList<qint16> keyDowns;
     QObject::connect(grid, &Cellaro::KeyDown, [&](qint16& KeyCode, qint16&) {
