@@ -24,7 +24,7 @@ void FlexGrid::forEachFormatTarget(Apply apply) {
     } else {
         apply(d->store.formatForWrite(d->row, d->col));
     }
-    viewport()->update();
+    repaintAll();
 }
 
 QFont FlexGrid::cellFont(int r, int c) const {

@@ -115,7 +115,7 @@ void FlexGrid::setFixedCols(qint32 New_FixedCols) {
 void FlexGrid::structureChanged() {
     clampCurrent();
     updateScrollBars();
-    viewport()->update();
+    repaintAll();
 }
 
 void FlexGrid::clampCurrent() {
@@ -159,7 +159,7 @@ void FlexGrid::moveCurrent(int r, int c, bool byCode) {
     if (moved) emit LeaveCell();
     d->row = d->rowSel = r;
     d->col = d->colSel = c;
-    viewport()->update();
+    repaintAll();
     if (moved) emit EnterCell();
     if (moved || byCode) emit RowColChange();
     if (selChanged) emit SelChange();
@@ -169,7 +169,7 @@ void FlexGrid::moveSelEnd(int rowSel, int colSel) {
     if (rowSel == d->rowSel && colSel == d->colSel) return;
     d->rowSel = rowSel;
     d->colSel = colSel;
-    viewport()->update();
+    repaintAll();
     emit SelChange();
 }
 
@@ -200,7 +200,7 @@ void FlexGrid::setView(int top, int left) {
     d->topRow = top;
     d->leftCol = left;
     updateScrollBars();
-    viewport()->update();
+    repaintAll();
     emit Scroll();
 }
 
@@ -222,7 +222,7 @@ void FlexGrid::updateScrollBars() {
     if (top != d->topRow || left != d->leftCol) {
         d->topRow = top;
         d->leftCol = left;
-        viewport()->update();
+        repaintAll();
         emit Scroll();
     }
 }
@@ -256,7 +256,7 @@ bool FlexGrid::Redraw() const { return d->redraw; }
 
 void FlexGrid::setRedraw(bool New_Redraw) {
     d->redraw = New_Redraw;
-    if (New_Redraw) viewport()->update();
+    if (New_Redraw) repaintAll();
 }
 
 void FlexGrid::Refresh() {
@@ -282,7 +282,7 @@ void FlexGrid::setTextMatrix(qint32 Row, qint32 Col, const QString& New_TextMatr
 // Repaints one cell if it is in view; a hidden grid or one with Redraw off
 // costs nothing here, so filling a large grid stays cheap.
 void FlexGrid::updateCell(int r, int c) {
-    if (!d->redraw || !isVisible()) return;
+    if (!d->redraw || !isVisible() || d->repaintPending) return;
     if ((r >= d->fixedRows && r < d->topRow) || (c >= d->fixedCols && c < d->leftCol)) return;
     const int h = viewport()->height(), w = viewport()->width();
     // Walk only as far as the view reaches.
@@ -317,7 +317,7 @@ void FlexGrid::setText(const QString& New_Text) {
     if (d->fillStyle == flexFillRepeat) {
         for (int r = d->selTop(); r <= d->selBottom(); ++r)
             for (int c = d->selLeft(); c <= d->selRight(); ++c) d->store.setText(r, c, New_Text);
-        viewport()->update();
+        repaintAll();
     } else {
         setTextMatrix(d->row, d->col, New_Text);
     }
@@ -345,7 +345,7 @@ void FlexGrid::setClip(const QString& New_Clip) {
         const QStringList cells = lines[i].split(u'\t');
         for (int j = 0; j < std::min<qsizetype>(width, cells.size()); ++j) d->store.setText(top + i, left + j, cells[j]);
     }
-    viewport()->update();
+    repaintAll();
 }
 
 // ---- Rows and columns --------------------------------------------------------------
@@ -375,21 +375,21 @@ void FlexGrid::RemoveItem(qint32 index) {
 
 void FlexGrid::Clear() {
     d->store.clearCells();
-    viewport()->update();
+    repaintAll();
 }
 
 void FlexGrid::setRowPosition(qint32 index, qint32 New_RowPosition) {
     CHECK_ROW(index);
     CHECK_ROW(New_RowPosition);
     d->store.moveRow(index, New_RowPosition);
-    viewport()->update();
+    repaintAll();
 }
 
 void FlexGrid::setColPosition(qint32 index, qint32 New_ColPosition) {
     CHECK_COL(index);
     CHECK_COL(New_ColPosition);
     d->store.moveCol(index, New_ColPosition);
-    viewport()->update();
+    repaintAll();
 }
 
 void FlexGrid::setSort(short New_Sort) {
@@ -408,7 +408,7 @@ void FlexGrid::setSort(short New_Sort) {
     };
     const std::vector<int> order = SortOrder(d->store, first, last, d->selLeft(), d->selRight(), New_Sort, custom);
     if (!order.empty()) d->store.permuteRows(first, order);
-    viewport()->update();
+    repaintAll();
 }
 
 qint32 FlexGrid::ColWidth(qint32 index) const {
@@ -520,7 +520,16 @@ void FlexGrid::setFont(const QFont& New_Font) {
 
 // ---- Events --------------------------------------------------------------------------
 
-void FlexGrid::paintEvent(QPaintEvent* event) { GridPainter::paint(*this, event); }
+void FlexGrid::paintEvent(QPaintEvent* event) {
+    d->repaintPending = false;
+    GridPainter::paint(*this, event);
+}
+
+void FlexGrid::repaintAll() {
+    if (d->repaintPending) return;
+    d->repaintPending = true;
+    viewport()->update();
+}
 void FlexGrid::keyPressEvent(QKeyEvent* event) { GridInput::keyPress(*this, event); }
 void FlexGrid::keyReleaseEvent(QKeyEvent* event) { GridInput::keyRelease(*this, event); }
 void FlexGrid::mousePressEvent(QMouseEvent* event) { GridInput::mousePress(*this, event); }
@@ -531,11 +540,11 @@ void FlexGrid::wheelEvent(QWheelEvent* event) { GridInput::wheel(*this, event); 
 
 void FlexGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
-    viewport()->update();
+    repaintAll();
     emit GotFocus();
 }
 
 void FlexGrid::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update();
+    repaintAll();
 }

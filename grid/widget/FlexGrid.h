@@ -315,6 +315,10 @@ private:
     void structureChanged();
     void clampCurrent();
     void updateCell(int r, int c);
+    // Asks for one repaint of the whole view; further requests before it is
+    // painted cost only a flag test (code moving the current cell thousands of
+    // times between two paints).
+    void repaintAll();
     void applyFrame();
     void applyCursor();
     template <class Apply> void forEachFormatTarget(Apply apply);

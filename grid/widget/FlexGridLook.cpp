@@ -27,7 +27,7 @@ void CheckRange(qint32 value, qint32 low, qint32 high, const char* name) {
     quint32 FlexGrid::Name() const { return d->field; }                    \
     void FlexGrid::set##Name(quint32 New_##Name) {                         \
         d->field = New_##Name;                                             \
-        viewport()->update();                                              \
+        repaintAll();                                              \
     }
 
 COLOR_PROPERTY(BackColor, backColor)
@@ -45,7 +45,7 @@ COLOR_PROPERTY(GridColorFixed, gridColorFixed)
     void FlexGrid::set##Name(qint32 New_##Name) {                          \
         CheckRange(New_##Name, low, high, #Name);                          \
         d->field = New_##Name;                                             \
-        viewport()->update();                                              \
+        repaintAll();                                              \
     }
 
 ENUM_PROPERTY(GridLines, gridLines, 0, 3)
@@ -63,7 +63,7 @@ short FlexGrid::GridLineWidth() const { return d->gridLineWidth; }
 void FlexGrid::setGridLineWidth(short New_GridLineWidth) {
     CheckRange(New_GridLineWidth, 1, 10, "GridLineWidth");
     d->gridLineWidth = New_GridLineWidth;
-    viewport()->update();
+    repaintAll();
 }
 
 qint32 FlexGrid::Appearance() const { return d->appearance; }
@@ -157,7 +157,7 @@ void FlexGrid::setColAlignment(qint32 index, short New_ColAlignment) {
     CheckRange(New_ColAlignment, 0, 9, "ColAlignment");
     for (int c = index == -1 ? 0 : index; c <= (index == -1 ? d->store.cols() - 1 : index); ++c)
         d->store.col(c).alignment = New_ColAlignment;
-    viewport()->update();
+    repaintAll();
 }
 
 short FlexGrid::FixedAlignment(qint32 index) const {
@@ -172,5 +172,5 @@ void FlexGrid::setFixedAlignment(qint32 index, short New_FixedAlignment) {
     CheckRange(New_FixedAlignment, 0, 9, "FixedAlignment");
     for (int c = index == -1 ? 0 : index; c <= (index == -1 ? d->store.cols() - 1 : index); ++c)
         d->store.col(c).fixedAlignment = New_FixedAlignment;
-    viewport()->update();
+    repaintAll();
 }

@@ -33,6 +33,7 @@ struct FlexGrid::State {
     qint32 allowUserResizing = flexResizeNone, selectionMode = flexSelectionFree, fillStyle = flexFillSingle;
     qint32 scrollBars = flexScrollBarBoth;
     bool redraw = true;
+    bool repaintPending = false;  // a full repaint is queued
 
     int defaultColWidth = 64;   // pixels
     int defaultRowHeight = 16;  // pixels, from the font
