@@ -1,6 +1,6 @@
 #include "CellEditor.h"
 
-#include "KeyCodes.h"
+#include <ControlHost/EventArguments.h>
 
 #include <ControlHost/Twips.h>
 #include <ControlHost/VbError.h>
@@ -136,8 +136,8 @@ void CellEditor::typeCharacter(qint16 keyAscii) {
 }
 
 void CellEditor::keyPressEvent(QKeyEvent* event) {
-    qint16 KeyCode = KeyCodeFromQt(event->key());
-    qint16 Shift = ShiftFromQt(event->modifiers());
+    qint16 KeyCode = ControlHost::KeyCodeFromQt(event->key());
+    qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     const qint16 arrived = KeyCode;
     Guarded([&] { emit KeyDown(KeyCode, Shift); });
     if (arrived != 0 && KeyCode == 0) {  // taken from the text box
@@ -164,8 +164,8 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void CellEditor::keyReleaseEvent(QKeyEvent* event) {
-    qint16 KeyCode = KeyCodeFromQt(event->key());
-    qint16 Shift = ShiftFromQt(event->modifiers());
+    qint16 KeyCode = ControlHost::KeyCodeFromQt(event->key());
+    qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     Guarded([&] { emit KeyUp(KeyCode, Shift); });
     QLineEdit::keyReleaseEvent(event);
 }
@@ -173,24 +173,24 @@ void CellEditor::keyReleaseEvent(QKeyEvent* event) {
 void CellEditor::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) leftPressed_ = true;
-    qint16 Button = ButtonFromQt(event->button());
-    qint16 Shift = ShiftFromQt(event->modifiers());
+    qint16 Button = ControlHost::ButtonsFromQt(event->button());
+    qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
     Guarded([&] { emit MouseDown(Button, Shift, X, Y); });
 }
 
 void CellEditor::mouseMoveEvent(QMouseEvent* event) {
     QLineEdit::mouseMoveEvent(event);
-    qint16 Button = ButtonsFromQt(event->buttons());
-    qint16 Shift = ShiftFromQt(event->modifiers());
+    qint16 Button = ControlHost::ButtonsFromQt(event->buttons());
+    qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
     Guarded([&] { emit MouseMove(Button, Shift, X, Y); });
 }
 
 void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
-    qint16 Button = ButtonFromQt(event->button());
-    qint16 Shift = ShiftFromQt(event->modifiers());
+    qint16 Button = ControlHost::ButtonsFromQt(event->button());
+    qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
     Guarded([&] { emit MouseUp(Button, Shift, X, Y); });
     const bool click = event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());

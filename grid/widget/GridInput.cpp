@@ -1,7 +1,7 @@
 #include "GridInput.h"
 
 #include "FlexGridState.h"
-#include "KeyCodes.h"
+#include <ControlHost/EventArguments.h>
 
 #include <ControlHost/Twips.h>
 
@@ -53,8 +53,8 @@ bool GridInput::navigate(FlexGrid& g, short key, bool extend, bool ctrl) {
 }
 
 void GridInput::keyPress(FlexGrid& g, QKeyEvent* e) {
-    short keyCode = KeyCodeFromQt(e->key());
-    short shift = ShiftFromQt(e->modifiers());
+    short keyCode = ControlHost::KeyCodeFromQt(e->key());
+    short shift = ControlHost::ShiftFromQt(e->modifiers());
     emit g.KeyDown(keyCode, shift);
     bool handled = keyCode != 0 && navigate(g, keyCode, (shift & FlexGrid::vbShiftMask) != 0,
                                             (shift & FlexGrid::vbCtrlMask) != 0);
@@ -71,8 +71,8 @@ void GridInput::keyPress(FlexGrid& g, QKeyEvent* e) {
 }
 
 void GridInput::keyRelease(FlexGrid& g, QKeyEvent* e) {
-    short keyCode = KeyCodeFromQt(e->key());
-    short shift = ShiftFromQt(e->modifiers());
+    short keyCode = ControlHost::KeyCodeFromQt(e->key());
+    short shift = ControlHost::ShiftFromQt(e->modifiers());
     emit g.KeyUp(keyCode, shift);
     e->accept();
 }
@@ -138,8 +138,8 @@ void GridInput::mousePress(FlexGrid& g, QMouseEvent* e) {
             }
         }
     }
-    short button = ButtonFromQt(e->button());
-    short shift = ShiftFromQt(e->modifiers());
+    short button = ControlHost::ButtonsFromQt(e->button());
+    short shift = ControlHost::ShiftFromQt(e->modifiers());
     float x = 0, y = 0;
     TwipsOf(g, e->position(), &x, &y);
     emit g.MouseDown(button, shift, x, y);
@@ -179,8 +179,8 @@ void GridInput::mouseMove(FlexGrid& g, QMouseEvent* e) {
         else
             g.applyCursor();
     }
-    short button = ButtonsFromQt(e->buttons());
-    short shift = ShiftFromQt(e->modifiers());
+    short button = ControlHost::ButtonsFromQt(e->buttons());
+    short shift = ControlHost::ShiftFromQt(e->modifiers());
     float x = 0, y = 0;
     TwipsOf(g, e->position(), &x, &y);
     emit g.MouseMove(button, shift, x, y);
@@ -192,8 +192,8 @@ void GridInput::mouseRelease(FlexGrid& g, QMouseEvent* e) {
     const QPoint pos = e->position().toPoint();
     s.mouseRow = s.rowAt(pos.y());
     s.mouseCol = s.colAt(pos.x());
-    short button = ButtonFromQt(e->button());
-    short shift = ShiftFromQt(e->modifiers());
+    short button = ControlHost::ButtonsFromQt(e->button());
+    short shift = ControlHost::ShiftFromQt(e->modifiers());
     float x = 0, y = 0;
     TwipsOf(g, e->position(), &x, &y);
     emit g.MouseUp(button, shift, x, y);

@@ -3,7 +3,7 @@
 #include <Vistel/LinkPlatform.h>
 #include <Vistel/Vistel.h>
 
-#include "EventArguments.h"
+#include <ControlHost/EventArguments.h>
 
 #include <ControlHost/Twips.h>
 
@@ -45,14 +45,14 @@ bool Vistel::eventFilter(QObject* watched, QEvent* event) {
     if (!lblLink_->isEnabled()) return false;
 
     auto* mouse = static_cast<QMouseEvent*>(event);
-    const qint16 shift = VistelEvents::ShiftFromModifiers(mouse->modifiers());
+    const qint16 shift = ControlHost::ShiftFromQt(mouse->modifiers());
     const float x = Twips(mouse->position().x());
     const float y = Twips(mouse->position().y());
     QPointer<Vistel> self(this);  // a handler may delete the control
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) pressed_ = true;
-        emit MouseDown(VistelEvents::ButtonFromQt(mouse->button()), shift, x, y);
+        emit MouseDown(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
         break;
     case QEvent::MouseButtonDblClick:
         // The second press of a double click raises DblClick instead of
@@ -64,7 +64,7 @@ bool Vistel::eventFilter(QObject* watched, QEvent* event) {
         const bool click = mouse->button() == Qt::LeftButton && pressed_ &&
                            lblLink_->rect().contains(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton) pressed_ = false;
-        emit MouseUp(VistelEvents::ButtonFromQt(mouse->button()), shift, x, y);
+        emit MouseUp(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
         if (click && self) OnClick();
         break;
     }
@@ -82,7 +82,7 @@ void Vistel::OnMouseMove(QMouseEvent* event) {
     // moving could hold the tick off for good.
     if (IsMouseOver() && !tmrMouseOver_->isActive()) tmrMouseOver_->start();
     ApplyUnderline(mouseOverUnderlined_);
-    emit MouseMove(VistelEvents::ButtonFromQt(event->buttons()), VistelEvents::ShiftFromModifiers(event->modifiers()),
+    emit MouseMove(ControlHost::ButtonsFromQt(event->buttons()), ControlHost::ShiftFromQt(event->modifiers()),
                    Twips(event->position().x()), Twips(event->position().y()));
 }
 
@@ -124,8 +124,8 @@ void Vistel::OnClick() {
 }
 
 void Vistel::keyPressEvent(QKeyEvent* event) {
-    qint16 keyCode = VistelEvents::KeyCodeFromQt(event->key());
-    qint16 shift = VistelEvents::ShiftFromModifiers(event->modifiers());
+    qint16 keyCode = ControlHost::KeyCodeFromQt(event->key());
+    qint16 shift = ControlHost::ShiftFromQt(event->modifiers());
     emit KeyDown(keyCode, shift);
     QWidget::keyPressEvent(event);  // the form still sees the key (Enter, Escape)
 }

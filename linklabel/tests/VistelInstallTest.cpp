@@ -57,7 +57,7 @@ TEST(VistelPackage, InstalledPackageBuildsAndRunsAProgramOutsideTheTree) {
     ASSERT_EQ(symbols.exitCode, 0) << symbols.output.toStdString();
     EXPECT_TRUE(symbols.output.contains("Vistel::RegisterClass()"));
     EXPECT_TRUE(symbols.output.contains("VistelPlatform::ExecuteLink"));
-    EXPECT_FALSE(symbols.output.contains("VistelEvents::")) << "internal helpers are exported";
+    EXPECT_FALSE(symbols.output.contains("VistelMouse")) << "internal helpers are exported";
     EXPECT_FALSE(symbols.output.contains("DesktopLaunch")) << "internal helpers are exported";
 
     // Built the way this project is built, so that sanitized libraries load.

@@ -1,6 +1,6 @@
-#include "EventArguments.h"
+#include <ControlHost/EventArguments.h>
 
-namespace VistelEvents {
+namespace ControlHost {
 
 qint16 KeyCodeFromQt(int key) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return qint16(key);  // same codes
@@ -32,13 +32,15 @@ qint16 KeyCodeFromQt(int key) {
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
     case Qt::Key_Help: return 47;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
     case Qt::Key_NumLock: return 144;
     case Qt::Key_ScrollLock: return 145;
     default: return 0;
     }
 }
 
-qint16 ShiftFromModifiers(Qt::KeyboardModifiers modifiers) {
+qint16 ShiftFromQt(Qt::KeyboardModifiers modifiers) {
     qint16 shift = 0;
     if (modifiers & Qt::ShiftModifier) shift |= 1;
     if (modifiers & Qt::ControlModifier) shift |= 2;
@@ -46,7 +48,7 @@ qint16 ShiftFromModifiers(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-qint16 ButtonFromQt(Qt::MouseButtons buttons) {
+qint16 ButtonsFromQt(Qt::MouseButtons buttons) {
     qint16 button = 0;
     if (buttons & Qt::LeftButton) button |= 1;
     if (buttons & Qt::RightButton) button |= 2;
@@ -54,4 +56,4 @@ qint16 ButtonFromQt(Qt::MouseButtons buttons) {
     return button;
 }
 
-}  // namespace VistelEvents
+}  // namespace ControlHost
