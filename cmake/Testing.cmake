@@ -14,3 +14,21 @@ function(pavora_add_test name)
     TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PAVORA_LSAN_SUPPRESSIONS}:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;PAVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PAVORA_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
+
+# pavora_add_package_test(NAME library SOURCES ...)
+# A test that installs `library`'s package and builds a program outside the
+# tree against it (see platform/testsupport/PackageTest.h). Building the test
+# builds the library first.
+function(pavora_add_package_test name library)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  pavora_add_test(${name} SOURCES ${ARG_SOURCES} LIBS Qt6::Core)
+  add_dependencies(${name} ${library})
+  if(PAVORA_SANITIZE)
+    set(outside_flags "-fsanitize=address,undefined -fno-omit-frame-pointer")
+  else()
+    set(outside_flags "")
+  endif()
+  target_compile_definitions(${name} PRIVATE
+    PAVORA_LIBDIR="${CMAKE_INSTALL_LIBDIR}"
+    PAVORA_OUTSIDE_FLAGS="${outside_flags}")
+endfunction()
