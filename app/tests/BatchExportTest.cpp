@@ -110,7 +110,9 @@ TEST_F(Batch, ExportsTheScheduleShown) {
         EXPECT_EQ(lines[8], QString::fromUtf8(c.termLine)) << c.args.join(' ').toStdString();
         const int months = lines[8].split(' ')[1].toInt();
         EXPECT_EQ(lines.size(), 22 + months);
-        if (c.rowLine) EXPECT_EQ(lines[21 + c.row], QString::fromUtf8(c.rowLine));
+        if (c.rowLine) {
+            EXPECT_EQ(lines[21 + c.row], QString::fromUtf8(c.rowLine));
+        }
     }
 }
 
