@@ -144,8 +144,10 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // A character, not a key: Delete (whose text is DEL) raises no KeyPress
+    // and so is never refused by a character filter.
     const QString typed = event->text();
-    if (typed.size() == 1) {
+    if (typed.size() == 1 && typed.at(0) != QChar(0x7F)) {
         qint16 KeyAscii = qint16(typed.at(0).unicode());
         const qint16 was = KeyAscii;
         Guarded([&] { emit KeyPress(KeyAscii); });

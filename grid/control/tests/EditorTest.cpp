@@ -5,6 +5,8 @@
 
 #include <ControlHost/OleColor.h>
 
+#include <QKeyEvent>
+
 namespace {
 
 class EditorTest : public ControlFixture {
@@ -97,6 +99,21 @@ TEST_F(EditorTest, NumberFormatAcceptsDigitsThePointAndControlKeysOnly) {
     grid->setFormatString(Cellaro::vbString);
     type(",x");
     EXPECT_EQ(grid->TextMatrix(2, 2), "7,x");
+}
+
+TEST_F(EditorTest, DeleteIsAKeyNotACharacterAlsoForTheNumberFilter) {
+    grid->setFormatString(Cellaro::vbNumber);
+    QList<qint16> pressed;
+    QObject::connect(grid, &Cellaro::KeyPress, [&](qint16& KeyAscii) { pressed << KeyAscii; });
+    grid->setTextMatrix(2, 2, "1234");
+    click(2, 2);
+    editor()->setCursorPosition(1);
+    key(Qt::Key_Delete);
+    // As the X server delivers it: the key with the text DEL.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    QApplication::sendEvent(editor(), &press);
+    EXPECT_EQ(grid->TextMatrix(2, 2), "14");
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.size();
 }
 
 TEST_F(EditorTest, TheHostsKeyPressCanSwallowOrChangeCharacters) {
