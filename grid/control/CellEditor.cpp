@@ -118,7 +118,11 @@ QString CellEditor::SelText() {
 
 void CellEditor::setSelText(const QString& text) {
     syncLine();
+    // Code's text, not the user's: the length limit does not apply.
+    const QValidator* limit = validator();
+    setValidator(nullptr);
     insert(text);  // replaces the selection; textChanged -> Changed
+    setValidator(limit);
 }
 
 void CellEditor::setMaxLength(qint32 length) {

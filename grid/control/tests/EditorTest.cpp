@@ -267,6 +267,16 @@ TEST_F(EditorTest, MaxLengthLimitsTypingButNeverCutsACellsText) {
     type("12345");
     EXPECT_EQ(grid->TextMatrix(3, 2), "123");
     EXPECT_THROW(grid->setMaxLength(-1), VbError);
+
+    // SelText set by code is not refused either, shown editor or hidden.
+    for (const bool shown : {true, false}) {
+        if (!shown) grid->setRow(4);
+        grid->setText("ab");
+        grid->setSelStart(2);
+        grid->setSelText("cdef");
+        EXPECT_EQ(grid->Text(), "abcdef") << shown;
+        EXPECT_EQ(grid->TextMatrix(grid->Row(), 2), "abcdef") << shown;
+    }
 }
 
 TEST_F(EditorTest, SelectionMembersWorkOnTheEditorText) {
