@@ -11,6 +11,19 @@
 using ControlHost::PixelsFromTwips;
 
 namespace {
+// Hands one of the widget's events on to the host. An error in the host's
+// handler ends that handler; it does not unwind through the widget, which
+// may be in the middle of a user's action or of moving its current cell.
+template <class... Args>
+auto Raise(Cellaro* q, void (Cellaro::*event)(Args...)) {
+    return [q, event](Args... args) {
+        try {
+            (q->*event)(args...);
+        } catch (const VbError&) {
+        }
+    };
+}
+
 // A freshly placed control measures 4800 x 3600 twips.
 constexpr int FreshWidthTwips = 4800;
 constexpr int FreshHeightTwips = 3600;
@@ -24,20 +37,20 @@ Cellaro::Cellaro(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>
     const auto direct = Qt::DirectConnection;
 
     // The widget's events.
-    connect(grid, &FlexGrid::Click, this, &Cellaro::Click, direct);
-    connect(grid, &FlexGrid::DblClick, this, &Cellaro::DblClick, direct);
-    connect(grid, &FlexGrid::KeyDown, this, &Cellaro::KeyDown, direct);
-    connect(grid, &FlexGrid::KeyPress, this, &Cellaro::KeyPress, direct);
-    connect(grid, &FlexGrid::KeyUp, this, &Cellaro::KeyUp, direct);
+    connect(grid, &FlexGrid::Click, this, Raise(this, &Cellaro::Click), direct);
+    connect(grid, &FlexGrid::DblClick, this, Raise(this, &Cellaro::DblClick), direct);
+    connect(grid, &FlexGrid::KeyDown, this, Raise(this, &Cellaro::KeyDown), direct);
+    connect(grid, &FlexGrid::KeyPress, this, Raise(this, &Cellaro::KeyPress), direct);
+    connect(grid, &FlexGrid::KeyUp, this, Raise(this, &Cellaro::KeyUp), direct);
     connect(grid, &FlexGrid::MouseDown, this,
             [p](qint16& Button, qint16& Shift, float& X, float& Y) { p->OnGridMouseDown(Button, Shift, X, Y); }, direct);
-    connect(grid, &FlexGrid::MouseMove, this, &Cellaro::MouseMove, direct);
-    connect(grid, &FlexGrid::MouseUp, this, &Cellaro::MouseUp, direct);
+    connect(grid, &FlexGrid::MouseMove, this, Raise(this, &Cellaro::MouseMove), direct);
+    connect(grid, &FlexGrid::MouseUp, this, Raise(this, &Cellaro::MouseUp), direct);
     connect(grid, &FlexGrid::RowColChange, this, [p] { p->OnGridRowColChange(); }, direct);
     // EnterCell, LeaveCell and SelChange come with every move of the current
     // cell; they are handed on once the host listens (connectNotify), so that
     // a host that does not pays nothing for them.
-    connect(grid, &FlexGrid::Compare, this, &Cellaro::Compare, direct);
+    connect(grid, &FlexGrid::Compare, this, Raise(this, &Cellaro::Compare), direct);
     connect(grid, &FlexGrid::Scroll, this, [p] { p->OnGridScroll(); }, direct);
     connect(grid, &FlexGrid::GotFocus, this, [p] { p->OnGridGotFocus(); }, direct);
 
@@ -90,13 +103,15 @@ Cellaro::~Cellaro() {
 }
 
 void Cellaro::connectNotify(const QMetaMethod& signal) {
-    const auto unique = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
-    if (signal == QMetaMethod::fromSignal(&Cellaro::EnterCell))
-        connect(d->MSFlexGrid1, &FlexGrid::EnterCell, this, &Cellaro::EnterCell, unique);
-    else if (signal == QMetaMethod::fromSignal(&Cellaro::LeaveCell))
-        connect(d->MSFlexGrid1, &FlexGrid::LeaveCell, this, &Cellaro::LeaveCell, unique);
-    else if (signal == QMetaMethod::fromSignal(&Cellaro::SelChange))
-        connect(d->MSFlexGrid1, &FlexGrid::SelChange, this, &Cellaro::SelChange, unique);
+    // Once for each event: a lambda cannot be a unique connection.
+    const auto handOn = [&](void (FlexGrid::*widgetEvent)(), void (Cellaro::*event)(), bool& connected) {
+        if (signal != QMetaMethod::fromSignal(event) || connected) return;
+        connected = true;
+        connect(d->MSFlexGrid1, widgetEvent, this, Raise(this, event), Qt::DirectConnection);
+    };
+    handOn(&FlexGrid::EnterCell, &Cellaro::EnterCell, d->EnterCellHandedOn);
+    handOn(&FlexGrid::LeaveCell, &Cellaro::LeaveCell, d->LeaveCellHandedOn);
+    handOn(&FlexGrid::SelChange, &Cellaro::SelChange, d->SelChangeHandedOn);
     QWidget::connectNotify(signal);
 }
 

@@ -29,6 +29,11 @@ struct Cellaro::Private {
     std::vector<QString> DataColNames;
     MouseButtonConst MouseRowColChangeMode = vbMouseLeftButton;
 
+    // The widget's cell events are handed on from the first host connection on.
+    bool EnterCellHandedOn = false;
+    bool LeaveCellHandedOn = false;
+    bool SelChangeHandedOn = false;
+
     // ---- Start (CellaroLifecycle.cpp) ----
     void Initialize();
 

@@ -33,8 +33,14 @@ void Cellaro::Private::GridMouseDown(qint16& Button, qint16& Shift, float& X, fl
 }
 
 void Cellaro::Private::OnGridRowColChange() {
-    if (!Text1->isHidden()) RefreshEditorText();
-    emit q->RowColChange();
+    // An error here ends the handling of this event; it does not unwind
+    // through the widget, which is in the middle of moving its current cell.
+    try {
+        if (!Text1->isHidden()) RefreshEditorText();
+        emit q->RowColChange();
+    } catch (const VbError&) {
+        return;
+    }
     // Follow the current cell with the editor only while the user works in
     // the grid; nothing to do (and nothing to report) otherwise.
     try {

@@ -214,6 +214,38 @@ TEST_F(CoreTest, CellEventsReachAHostThatListens) {
     EXPECT_TRUE(seen.contains("RowColChange"));
 }
 
+TEST_F(CoreTest, AnErrorInAHostsHandlerOfAGridEventEndsOnlyThatHandler) {
+    fill(6, 5);
+    grid->Cells(1, 1);
+    const auto fail = [] { throw VbError(VbError::InvalidCall, "host"); };
+    for (void (Cellaro::*event)() : {&Cellaro::RowColChange, &Cellaro::EnterCell, &Cellaro::LeaveCell,
+                                     &Cellaro::SelChange, &Cellaro::Click})
+        QObject::connect(grid, event, fail);
+    QObject::connect(grid, &Cellaro::KeyDown, [&](qint16&, qint16&) { fail(); });
+    QObject::connect(grid, &Cellaro::KeyPress, [&](qint16&) { fail(); });
+    QObject::connect(grid, &Cellaro::MouseUp, [&](qint16&, qint16&, float&, float&) { fail(); });
+    QObject::connect(grid, &Cellaro::Compare, [&](qint32, qint32, qint16&) { fail(); });
+
+    // The user's actions go on as without the handlers.
+    click(3, 3);
+    EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(3, 3));
+    QTest::keyClick(widget(), Qt::Key_Down);
+    QTest::keyClicks(widget(), "a");
+    EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(4, 3));
+    grid->setTextEdit(true);
+    click(2, 2);
+    ASSERT_TRUE(editorShown());
+    QTest::keyClick(editor(), Qt::Key_Down);
+    EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(3, 2));
+    EXPECT_EQ(grid->Text(), "3,2");
+
+    // So do members that move the current cell or sort.
+    EXPECT_NO_THROW(grid->Cells(2, 3));
+    EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(2, 3));
+    grid->SelectRC(1, 1, 4, 1);
+    EXPECT_NO_THROW(grid->setSort(Cellaro::flexSortCustom));
+}
+
 TEST_F(CoreTest, GrowingColsNamesTheLastOldAndEveryAddedDataColumn) {
     grid->ReadProperties(ControlHost::PropertyBag());
     grid->setCols(4);
