@@ -194,6 +194,25 @@ TEST_F(EditorTest, ArrowKeysMoveTheEditorBetweenCells) {
     EXPECT_EQ(editor()->cursorPosition(), 1);
 }
 
+TEST_F(EditorTest, MovingPastTheVisibleCellsScrollsAndKeepsTheEditorOverTheCell) {
+    fill(200, 30);
+    grid->setTextEdit(true);
+    click(2, 2);
+    for (int i = 0; i < 40; ++i) key(Qt::Key_Down);
+    for (int i = 0; i < 20; ++i) {
+        editor()->setCursorPosition(editor()->text().size());
+        key(Qt::Key_Right);
+    }
+    QTest::qWait(50);
+    ASSERT_EQ(current(), QPoint(42, 22));
+    EXPECT_TRUE(editorShown());
+    EXPECT_TRUE(editor()->hasFocus());
+    EXPECT_TRUE(grid->RowIsVisible(42));
+    EXPECT_TRUE(grid->ColIsVisible(22));
+    EXPECT_EQ(editor()->x(), (grid->ColPos(22) + 30) / 15);
+    EXPECT_EQ(editor()->y(), grid->RowPos(42) / 15);
+}
+
 TEST_F(EditorTest, RowAndColLetsHideTheEditorCellsDoesNot) {
     click(2, 2);
     grid->Cells(3, 3);
