@@ -22,8 +22,10 @@
 // Events are Qt signals of the same names, emitted synchronously from the
 // handlers of the widget and the editor; by-reference arguments are non-const
 // references, so a handler connected directly (the default within one thread)
-// can change them. The widget's Scroll event is the signal ScrollEvent,
-// because Scroll() is the property that brings the current cell into view.
+// can change them. A VbError thrown by a host's handler ends that handler
+// only; the action that raised the event goes on. The widget's Scroll event
+// is the signal ScrollEvent, because Scroll() is the property that brings the
+// current cell into view.
 //
 // Cells(RowIndex, ColIndex) moves the current cell and returns the control's
 // one Cells1 object; Selection() returns its one Selection1 object. Both act
