@@ -125,6 +125,34 @@ TEST_F(GridInputTest, ClickMakesTheCellCurrentBeforeMouseDownWithTheCellUnderThe
     EXPECT_EQ(grid.ColSel(), 4);
 }
 
+// A quick second press as the desktop delivers it (press, release, double-click
+// press, release): with the left button the second press is the double click;
+// with another button it is an ordinary press again.
+TEST_F(GridInputTest, DoubleClickSequencePerButton) {
+    struct Case {
+        Qt::MouseButton button;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, {"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}},
+        {Qt::RightButton, {"MouseDown", "MouseUp", "MouseDown", "MouseUp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.button));
+        std::vector<std::string> order;
+        QObject guard;  // drops the connections at the end of the case
+        QObject::connect(&grid, &FlexGrid::MouseDown, &guard, [&] { order.push_back("MouseDown"); });
+        QObject::connect(&grid, &FlexGrid::MouseUp, &guard, [&] { order.push_back("MouseUp"); });
+        QObject::connect(&grid, &FlexGrid::Click, &guard, [&] { order.push_back("Click"); });
+        QObject::connect(&grid, &FlexGrid::DblClick, &guard, [&] { order.push_back("DblClick"); });
+        const QPoint p = centre(3, 2);
+        QTest::mouseClick(grid.viewport(), c.button, Qt::NoModifier, p);
+        QTest::mouseDClick(grid.viewport(), c.button, Qt::NoModifier, p);
+        QTest::mouseRelease(grid.viewport(), c.button, Qt::NoModifier, p);
+        EXPECT_EQ(order, c.expected);
+    }
+}
+
 TEST_F(GridInputTest, HeaderClickSelectsTheWholeColumnOrRowOnlyWithBigSelection) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre(0, 3));
     EXPECT_EQ(grid.Row(), 1);

@@ -206,14 +206,18 @@ void GridInput::mouseRelease(FlexGrid& g, QMouseEvent* e) {
 }
 
 void GridInput::mouseDoubleClick(FlexGrid& g, QMouseEvent* e) {
+    // Only the left button double-clicks; a quick second press of another
+    // button is a press like the first.
+    if (e->button() != Qt::LeftButton) {
+        mousePress(g, e);
+        return;
+    }
     FlexGrid::State& s = *g.d;
     const QPoint pos = e->position().toPoint();
     s.mouseRow = s.rowAt(pos.y());
     s.mouseCol = s.colAt(pos.x());
-    if (e->button() == Qt::LeftButton) {
-        s.suppressClick = true;
-        emit g.DblClick();
-    }
+    s.suppressClick = true;
+    emit g.DblClick();
 }
 
 void GridInput::wheel(FlexGrid& g, QWheelEvent* e) {
