@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -259,6 +261,26 @@ TEST_F(GridTest, AddItemAndRemoveItem) {
     EXPECT_EQ(grid->TextMatrix(0, 0), "a");
 }
 
+// Adding or removing a fixed row keeps a view that starts at the first
+// scrollable row doing so, as lowering FixedRows does.
+TEST_F(GridTest, AddingOrRemovingAFixedRowKeepsAnUnscrolledViewAtTheFirstScrollableRow) {
+    grid->show();
+    fill(100, 3);
+    recordEvents();
+    grid->AddItem("title", 0);  // among the fixed rows: fixed too
+    EXPECT_EQ(grid->FixedRows(), 2);
+    EXPECT_EQ(grid->TopRow(), 2);
+    EXPECT_EQ(grid->TextMatrix(2, 0), "1,0");
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    grid->RemoveItem(0);
+    grid->RemoveItem(0);  // row "1,0" becomes row 0, no longer under a fixed row
+    EXPECT_EQ(grid->FixedRows(), 0);
+    EXPECT_EQ(grid->TopRow(), 0);
+    EXPECT_TRUE(grid->RowIsVisible(0));
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    EXPECT_THAT(events, ::testing::Not(::testing::Contains("Scroll")));  // the view did not move
+}
+
 TEST_F(GridTest, ClearEmptiesTextsAndFormatsButKeepsStructure) {
     fill(3, 3);
     grid->setCellBackColor(0xFF);
@@ -407,6 +429,32 @@ TEST_F(GridTest, CellFormatReadsTheGridsValuesUntilTheCellHasItsOwn) {
     EXPECT_FALSE(grid->CellFontUnderline());
     grid->setCol(0);
     EXPECT_FALSE(grid->CellFontItalic());
+}
+
+// With Redraw off, changes made by code do not repaint the grid until Redraw
+// is switched on again.
+TEST_F(GridTest, RedrawOffHoldsRepaintsBack) {
+    grid->show();
+    fill(20, 5);
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    grid->viewport()->installEventFilter(&counter);
+    grid->setRedraw(false);
+    grid->setBackColor(0x00FFFF);
+    grid->setTextMatrix(1, 1, "x");
+    grid->setRow(3);
+    grid->setCellBackColor(0xFF);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    grid->setRedraw(true);
+    QCoreApplication::processEvents();
+    EXPECT_GE(counter.paints, 1);
 }
 
 TEST_F(GridTest, SizesAreTwipsAndCellBoxIsRelativeToTheWidget) {

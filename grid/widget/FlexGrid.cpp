@@ -357,19 +357,23 @@ void FlexGrid::AddItem(const QString& Item, qint32 index) {
         Throw(VbError::SubscriptOutOfRange, QStringLiteral("Недопустимый номер строки для AddItem: %1 (0..%2)").arg(index).arg(rows));
     if (qint64(rows + 1) * d->store.cols() > MaxCells)
         Throw(VbError::InvalidCall, QStringLiteral("Слишком много ячеек"));
+    // A view that starts at the first scrollable row keeps doing so.
+    const bool unscrolled = d->topRow == d->fixedRows;
     d->store.insertRow(index);
     const QStringList texts = Item.split(u'\t');
     for (int c = 0; c < std::min<qsizetype>(texts.size(), d->store.cols()); ++c) d->store.setText(index, c, texts[c]);
     if (index < d->fixedRows) ++d->fixedRows;  // a row added among the fixed rows is fixed too
+    if (unscrolled) d->topRow = d->fixedRows;
     structureChanged();
 }
 
 void FlexGrid::RemoveItem(qint32 index) {
     CHECK_ROW(index);
     if (d->store.rows() <= 1) Throw(VbError::InvalidCall, QStringLiteral("Нельзя удалить последнюю строку"));
+    const bool unscrolled = d->topRow == d->fixedRows;
     d->store.removeRow(index);
     if (index < d->fixedRows) --d->fixedRows;
-    d->topRow = std::max(d->fixedRows, std::min(d->topRow, d->store.rows() - 1));
+    d->topRow = unscrolled ? d->fixedRows : std::max(d->fixedRows, std::min(d->topRow, d->store.rows() - 1));
     structureChanged();
 }
 
@@ -526,7 +530,7 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
 }
 
 void FlexGrid::repaintAll() {
-    if (d->repaintPending) return;
+    if (!d->redraw || d->repaintPending) return;
     d->repaintPending = true;
     viewport()->update();
 }

@@ -261,8 +261,8 @@ public:
     // Adds a row (before row `index`, or at the end when index is -1); the item's
     // texts fill its cells from column 0, split on Tab.
     void AddItem(const QString& Item, qint32 index = -1);
-    // Removes row `index`; refused when it would leave no row or fewer rows
-    // than FixedRows.
+    // Removes row `index`; refused when it is the only row. Removing a fixed
+    // row lowers FixedRows.
     void RemoveItem(qint32 index);
     // Empties every cell's text and formatting; sizes and structure stay.
     void Clear();
