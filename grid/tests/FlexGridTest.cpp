@@ -477,6 +477,31 @@ TEST_F(GridTest, SizesAreTwipsAndCellBoxIsRelativeToTheWidget) {
     EXPECT_EQ(ErrorNumber([&] { (void)grid->ColWidth(4); }), VbError::SubscriptOutOfRange);
 }
 
+// A position beyond the 32-bit twips range is an overflow error, not a
+// wrapped number.
+TEST_F(GridTest, PositionsPastTheTwipsRangeRaiseOverflow) {
+    grid->show();
+    fill(4, 4);
+    grid->setFixedRows(2);
+    grid->setFixedCols(2);
+    for (int i : {0, 1}) {
+        grid->setColWidth(i, 2'000'000'000);
+        grid->setRowHeight(i, 2'000'000'000);
+    }
+    EXPECT_EQ(grid->ColWidth(1), 1'999'999'995);  // whole pixels
+    EXPECT_FALSE(grid->grab().isNull());           // such sizes still paint
+    EXPECT_EQ(grid->ColPos(1), grid->ColPos(0) + grid->ColWidth(0));
+    grid->setRow(3);
+    grid->setCol(3);
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"ColPos", [&] { (void)grid->ColPos(3); }},
+        {"RowPos", [&] { (void)grid->RowPos(3); }},
+        {"CellLeft", [&] { (void)grid->CellLeft(); }},  // beyond the fixed columns even in view
+        {"CellTop", [&] { (void)grid->CellTop(); }},
+    };
+    for (const auto& [what, read] : cases) EXPECT_EQ(ErrorNumber(read), VbError::Overflow) << what;
+}
+
 TEST_F(GridTest, ReadingCellTopScrollsTheCurrentCellIntoView) {
     grid->show();
     fill(200, 30);

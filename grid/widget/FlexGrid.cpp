@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 // Upper bound of the cell count, so that a mistaken size is refused with an
@@ -24,6 +26,14 @@ namespace {
 constexpr qint64 MaxCells = 50'000'000;
 
 [[noreturn]] void Throw(int number, const QString& text) { throw VbError(number, text.toStdString()); }
+
+// A position in pixels as twips; one that does not fit a Long is an overflow.
+qint32 PositionTwips(qint64 pixels) {
+    const qint64 twips = pixels * ControlHost::TwipsPerPixel;
+    if (twips < std::numeric_limits<qint32>::min() || twips > std::numeric_limits<qint32>::max())
+        Throw(VbError::Overflow, QStringLiteral("Переполнение: позиция %1 пикселей вне диапазона твипов").arg(pixels));
+    return qint32(twips);
+}
 
 }  // namespace
 
@@ -471,12 +481,12 @@ void FlexGrid::setRowData(qint32 index, qint32 New_RowData) {
 
 qint32 FlexGrid::ColPos(qint32 index) const {
     CHECK_COL(index);
-    return ControlHost::TwipsFromPixels(int(viewport()->x() + d->colX(index)));
+    return PositionTwips(viewport()->x() + d->colX(index));
 }
 
 qint32 FlexGrid::RowPos(qint32 index) const {
     CHECK_ROW(index);
-    return ControlHost::TwipsFromPixels(int(viewport()->y() + d->rowY(index)));
+    return PositionTwips(viewport()->y() + d->rowY(index));
 }
 
 bool FlexGrid::ColIsVisible(qint32 index) const {
@@ -500,12 +510,12 @@ qint32 FlexGrid::MouseCol() const { return d->mouseCol; }
 
 qint32 FlexGrid::CellLeft() {
     ensureVisible(d->row, d->col);
-    return ControlHost::TwipsFromPixels(int(viewport()->x() + d->colX(d->col)));
+    return PositionTwips(viewport()->x() + d->colX(d->col));
 }
 
 qint32 FlexGrid::CellTop() {
     ensureVisible(d->row, d->col);
-    return ControlHost::TwipsFromPixels(int(viewport()->y() + d->rowY(d->row)));
+    return PositionTwips(viewport()->y() + d->rowY(d->row));
 }
 
 qint32 FlexGrid::CellWidth() const { return ControlHost::TwipsFromPixels(d->colWidth(d->col)); }
