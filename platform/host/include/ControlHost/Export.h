@@ -1,7 +1,4 @@
 #pragma once
-// Marks the classes and functions that the control host layer exports.
-#if defined(CONTROLHOST_BUILD)
+// Marks the classes and functions that the control host library exports; the
+// project builds with hidden visibility, so everything else stays inside.
 #define CONTROLHOST_EXPORT __attribute__((visibility("default")))
-#else
-#define CONTROLHOST_EXPORT __attribute__((visibility("default")))
-#endif
