@@ -9,6 +9,8 @@
 #include <Cellaro/Cellaro.h>
 #include <ControlHost/PropertyBag.h>
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -110,17 +112,6 @@ BENCHMARK(BM_WidgetTextMatrix)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WidgetMoveAndWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CellsText)->Unit(benchmark::kMicrosecond);
 
-// Keeps the mean time per iteration of every benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> meanMicros;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                meanMicros[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -130,9 +121,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double direct = reporter.meanMicros["BM_WidgetTextMatrix"];
-    const double cells = reporter.meanMicros["BM_CellsText"];
-    const double moves = reporter.meanMicros["BM_WidgetMoveAndWrite"];
+    const double direct = reporter.times["BM_WidgetTextMatrix"];
+    const double cells = reporter.times["BM_CellsText"];
+    const double moves = reporter.times["BM_WidgetMoveAndWrite"];
     if (direct > 0 && cells > 0)
         std::printf("\nCells(r, c).Text against the widget's TextMatrix: %.2fx (%.0f us against %.0f us per schedule)\n",
                     cells / direct, cells, direct);

@@ -4,6 +4,8 @@
 // runs it prints the ratios of time and of memory side by side.
 #include "FlexGrid.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -136,18 +138,6 @@ void BM_ScrollRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollRepaint)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
-// Keeps the real time (the median over repetitions) of each run for the ratio table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.benchmark_name().substr(0, run.benchmark_name().find("_median"))] =
-                    run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -155,17 +145,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("median");
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     MeasureMemory("FlexGrid", [] { return std::make_unique<FlexGrid>(); }, FillFlexGrid);
     MeasureMemory("QTableWidget", [] { return std::make_unique<QTableWidget>(); }, FillTableWidget);
     MeasureMemory("vector", [] { return std::make_unique<std::vector<QString>>(); }, FillVector);
 
-    auto& t = reporter.times;
-    auto ratio = [&](const char* a, const char* b) {
-        return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
-    };
+    auto ratio = [&](const char* a, const char* b) { return reporter.ratio(a, b); };
     std::printf("\nFill 100000 x 10 (time ratios, same run):\n");
     std::printf("  QTableWidget / FlexGrid     = %.2f  (aim >= 5)\n", ratio("BM_FillQTableWidget", "BM_FillFlexGrid"));
     std::printf("  FlexGrid / vector floor     = %.2f  (aim <= 2)\n", ratio("BM_FillFlexGrid", "BM_FillVectorFloor"));
