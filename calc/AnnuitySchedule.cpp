@@ -20,32 +20,35 @@ constexpr int Month = 0, PayDate = 1, Payment = 2, Interest = 3, Repayment = 4, 
 // repayment and the new debt; then the cut tests.
 void RowStep(ScheduleTable& t, std::int32_t j, double yearlyRate) {
     const std::int32_t p = j - 1;
-    t.setCellText(j, Interest, TextFromNumber(NumberFromText(t.cellText(p, Debt)) * (yearlyRate / 100) / 365 * 30));
+    // The previous month's debt is read once; nothing below writes row p.
+    const std::string previousDebtText = t.cellText(p, Debt);
+    const double previousDebt = NumberFromText(previousDebtText);
+    t.setCellText(j, Interest, TextFromNumber(previousDebt * (yearlyRate / 100) / 365 * 30));
 
-    const double previousDebt = NumberFromText(t.cellText(p, Debt));
-    if (previousDebt > 0 && LeadingNumber(t.cellText(p, Payment)) > LeadingNumber(t.cellText(p, Debt))) {
+    const std::string previousPayment = t.cellText(p, Payment);
+    if (previousDebt > 0 && LeadingNumber(previousPayment) > LeadingNumber(previousDebtText)) {
         // The last payment: what is left plus this month's interest and fees.
         t.setCellText(j, Payment,
-                      TextFromNumber(0 + NumberFromText(t.cellText(j, Interest)) + NumberFromText(t.cellText(p, Debt)) +
+                      TextFromNumber(0 + NumberFromText(t.cellText(j, Interest)) + previousDebt +
                                      NumberFromText(t.cellText(j, Fees))));
     } else if (previousDebt > 0) {
-        t.setCellText(j, Payment, t.cellText(p, Payment));
+        t.setCellText(j, Payment, previousPayment);
     } else {
         t.setCellText(j, Payment, t.cellText(j, Fees));
     }
     t.setCellText(j, Repayment,
                   TextFromNumber(0 + NumberFromText(t.cellText(j, Payment)) - NumberFromText(t.cellText(j, Interest)) -
                                  NumberFromText(t.cellText(j, Fees))));
-    t.setCellText(j, Debt, TextFromNumber(0 + NumberFromText(t.cellText(p, Debt)) - NumberFromText(t.cellText(j, Repayment))));
+    t.setCellText(j, Debt, TextFromNumber(0 + previousDebt - NumberFromText(t.cellText(j, Repayment))));
 
     // A debt already cleared ends the table before this month. (Testing the
     // previous debt rather than this month's interest keeps a loan at 0 %
     // running until it is repaid; for any positive rate the two agree.)
-    if (NumberFromText(t.cellText(p, Debt)) <= 0) {
+    if (previousDebt <= 0) {
         t.setRowCount(j);
         t.cellText(j, Repayment);  // the row is gone: this fails and ends the step
     }
-    if (LeadingNumber(t.cellText(p, Debt)) == LeadingNumber(t.cellText(j, Repayment))) t.setRowCount(j + 1);
+    if (LeadingNumber(previousDebtText) == LeadingNumber(t.cellText(j, Repayment))) t.setRowCount(j + 1);
 }
 
 }  // namespace
