@@ -10,6 +10,13 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
+  ccache
+  libsqlite3-dev sqlite3
+  poppler-utils
+  desktop-file-utils
+  qt6-tools-dev libqt6opengl6-dev designer-qt6
+  libmuparser-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
