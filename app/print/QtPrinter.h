@@ -1,0 +1,59 @@
+#pragma once
+// The Printer interface over Qt's printing: the system's default printer
+// (CUPS), or a PDF file. A PDF is written beside its final name and moved
+// there only when the document is complete, so a failed job leaves an older
+// file as it was.
+
+#include "Printer.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+class QtPrinter final : public Printer {
+public:
+    // The default printer, or nothing when no printer is installed.
+    static std::unique_ptr<QtPrinter> DefaultPrinter();
+    // A PDF file at `path` (A4).
+    static std::unique_ptr<QtPrinter> PdfFile(const QString& path);
+
+    ~QtPrinter() override;
+
+    double printableWidth() const override;
+    void setFontSize(int points) override;
+    double textWidth(const QString& text) override;
+    void drawText(double x, double y, const QString& text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void newPage() override;
+    void end() override;
+
+    // Empty while the job goes well; else what went wrong, for the user.
+    QString error() const { return error_; }
+    // The printer's name, or the PDF file's path.
+    QString destination() const;
+    bool isPdf() const { return !pdfPath_.isEmpty(); }
+
+private:
+    explicit QtPrinter(std::unique_ptr<QPrinter> printer);
+
+    // Begins the document on the first output; throws when it cannot.
+    void Begin();
+    // Records the failure and throws it as the printer's VbError.
+    [[noreturn]] void Fail(const QString& what);
+    void CheckState();
+    double DotsPerMm() const;
+    void FinishPdf();
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QFont font_;
+    QString pdfPath_;
+    QString pdfPartPath_;  // where the PDF is written until it is complete
+    QString error_;
+    bool begun_ = false;
+    bool ended_ = false;
+};

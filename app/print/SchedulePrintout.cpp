@@ -1,0 +1,198 @@
+#include "SchedulePrintout.h"
+
+#include "NumberText.h"
+#include "ProductInfo.h"
+
+#include <ControlHost/VbError.h>
+
+#include <array>
+
+namespace {
+
+// Column edges of the table; column c lies between edges c and c + 1.
+constexpr std::array<double, ScheduleTable::ColumnCount + 1> Edges = {5, 20, 45, 76, 107, 138, 169, 200};
+constexpr double TableLeft = 5;
+constexpr double TableRight = 200;
+constexpr double RowHeight = 4;
+constexpr int FirstPageRows = 49;
+constexpr int FurtherPages = 10;
+constexpr int FurtherPageRows = 60;
+constexpr double TopRuleY = 10;
+constexpr double FooterRuleY = 275;
+constexpr double FooterTextY = 280;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// One printing job: the current row and its positions, and what the current
+// page already carries.
+class PrintJob {
+public:
+    PrintJob(Printer& printer, ScheduleTable& table) : printer_(printer), table_(table) {}
+
+    void Run(const PrintoutHeading& heading, bool printTable) {
+        PrintHeading(heading);
+        PrintFooter();
+        printer_.setFontSize(8);
+        if (printTable) {
+            rowTop_ = 70;
+            rowBottom_ = 74;
+            textY_ = 70;
+            rowIndex_ = 0;
+            PrintRow(/*upperRule=*/true);
+            Advance();
+            rowIndex_ = 1;
+            PrintRow(/*upperRule=*/false);
+        }
+        for (int i = 1; i < FirstPageRows; ++i) PrintNextRow();
+        for (int page = 0; page < FurtherPages; ++page) {
+            NewPage();
+            rowTop_ = 6;
+            rowBottom_ = 10;
+            textY_ = 6;
+            for (int i = 0; i < FurtherPageRows; ++i) {
+                PrintTopRule();
+                PrintNextRow();
+            }
+        }
+    }
+
+    // The x at which a text of column c starts, centred between its edges.
+    double CellX(int c, const QString& text) {
+        return (Edges[c + 1] - Edges[c] - printer_.textWidth(text)) / 2 + Edges[c];
+    }
+
+    // The row after the current one, with its rules and the page footer;
+    // throws VbError when the table has no such row.
+    void PrintNextRow() {
+        printer_.setFontSize(8);
+        Advance();
+        ++rowIndex_;
+        PrintRow(/*upperRule=*/false);
+        PrintFooter();
+    }
+
+private:
+    void Advance() {
+        rowTop_ += RowHeight;
+        rowBottom_ += RowHeight;
+        textY_ += RowHeight;
+    }
+
+    void Centred(double y, const QString& text) { printer_.drawText((printer_.printableWidth() - printer_.textWidth(text)) / 2, y, text); }
+
+    void PrintHeading(const PrintoutHeading& h) {
+        printer_.setFontSize(12);
+        Centred(0, QStringLiteral("Pavora v6"));
+        printer_.setFontSize(10);
+        printer_.drawText(TableLeft, 10, QStringLiteral("Условия кредита:"));
+        printer_.setFontSize(8);
+        const std::pair<double, QString> lines[] = {
+            {15, h.kindLine},
+            {19, QStringLiteral("Сумма кредита в банке ") + h.SUMMbank},
+            {23, QStringLiteral("На ") + h.months + QStringLiteral(" мес.")},
+            {27, QStringLiteral("Под ") + h.GODpros + QStringLiteral("% годовых")},
+            {31, QStringLiteral("Ежемесяячный процент от суммы кредита №1 ") + h.MESpros1 + QStringLiteral("%")},
+            {35, QStringLiteral("Ежемесяячный процент от суммы кредита №2 ") + h.MESpros2 + QStringLiteral("%")},
+            {43, QStringLiteral("Вся сумма выплат банку ") + h.totalPaid},
+            {49, QStringLiteral("Ваш доход ") + h.DOXOD},
+            {53, h.verdict},
+            {57, QStringLiteral("При таких условиях Ваш доход должен быть не меньше чем : ") + h.minimumIncome},
+        };
+        for (const auto& [y, text] : lines) printer_.drawText(TableLeft, y, text);
+        printer_.setFontSize(10);
+        Centred(63, QStringLiteral("График платежей"));
+    }
+
+    // The cells of the current row, centred in their columns, and its rules.
+    // All cells are read before anything is drawn, so a missing row leaves
+    // no trace on the page.
+    void PrintRow(bool upperRule) {
+        std::array<QString, ScheduleTable::ColumnCount> texts;
+        for (int c = 0; c < ScheduleTable::ColumnCount; ++c) texts[c] = Q(table_.cellText(rowIndex_, c));
+        for (int c = 0; c < ScheduleTable::ColumnCount; ++c) printer_.drawText(CellX(c, texts[c]), textY_, texts[c]);
+        if (upperRule) printer_.drawLine(TableLeft, rowTop_, TableRight, rowTop_);
+        printer_.drawLine(TableLeft, rowBottom_, TableRight, rowBottom_);
+        for (double edge : Edges) printer_.drawLine(edge, rowTop_, edge, rowBottom_);
+    }
+
+    // Every row redraws the footer and every row of a further page its top
+    // rule; on paper once is the same, and a PDF drawn over sixty times
+    // would show thickened text and list the address sixty times.
+    void PrintFooter() {
+        printer_.setFontSize(10);
+        if (footerOnPage_) return;
+        printer_.drawLine(TableLeft, FooterRuleY, TableRight, FooterRuleY);
+        Centred(FooterTextY, QString::fromUtf8(WebSiteAddress));
+        footerOnPage_ = true;
+    }
+
+    void PrintTopRule() {
+        if (topRuleOnPage_) return;
+        printer_.drawLine(TableLeft, TopRuleY, TableRight, TopRuleY);
+        topRuleOnPage_ = true;
+    }
+
+    void NewPage() {
+        printer_.newPage();
+        footerOnPage_ = false;
+        topRuleOnPage_ = false;
+    }
+
+    Printer& printer_;
+    ScheduleTable& table_;
+    std::int32_t rowIndex_ = 0;
+    double rowTop_ = 0, rowBottom_ = 0, textY_ = 0;
+    bool footerOnPage_ = false;
+    bool topRuleOnPage_ = false;
+};
+
+}  // namespace
+
+const char* const AnnuityPrintFileName = "pav6-annplat.pdf";
+const char* const DifferentiatedPrintFileName = "pav6-deffplat.pdf";
+
+void PrintSchedule(Printer& printer, const PrintoutHeading& heading, ScheduleTable& table, bool printTable) {
+    try {
+        PrintJob(printer, table).Run(heading, printTable);
+    } catch (const VbError&) {
+        // The first missing month ends the job normally; any other failure
+        // ends it the same way, with the pages printed so far.
+    }
+    printer.end();
+}
+
+void PrintAnnuitySchedule(Printer& printer, const ExportTerms& terms, const AnnuityTotals& totals,
+                          ScheduleTable& table) {
+    PrintoutHeading heading{QStringLiteral("Аннуитетные платежи"),
+                            terms.SUMMbank,
+                            QString::number(table.rowCount() - 1),
+                            terms.GODpros,
+                            terms.MESpros1,
+                            terms.MESpros2,
+                            {},
+                            terms.DOXOD,
+                            Q(totals.annINFO),
+                            Q(totals.annXrenVam)};
+    try {
+        heading.totalPaid = Q(TextFromNumber(Round2(NumberFromText(totals.Text4))));
+    } catch (const VbError&) {
+        printer.end();
+        return;
+    }
+    PrintSchedule(printer, heading, table, table.rowCount() >= 2);
+}
+
+void PrintDifferentiatedSchedule(Printer& printer, const ExportTerms& terms, const DifferentiatedResults& results,
+                                 ScheduleTable& table) {
+    const PrintoutHeading heading{QStringLiteral("Дифферинцированные платежи"),
+                                  terms.SUMMbank,
+                                  terms.MES,
+                                  terms.GODpros,
+                                  terms.MESpros1,
+                                  terms.MESpros2,
+                                  Q(results.deffALLsummBANK),
+                                  terms.DOXOD,
+                                  Q(results.deffINFO),
+                                  Q(results.deffXRENVAM)};
+    PrintSchedule(printer, heading, table, /*printTable=*/true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The printed payment schedule: on page 1 the loan terms and results, the
+// boxed column titles and up to 49 months; on every further page up to 60
+// months under a top rule; on every page a footer rule and the program's
+// web-site address. Both loan kinds print the same layout from their own
+// texts, through the Printer interface, so the windows and the batch mode
+// print with the same code.
+
+#include "AnnuitySchedule.h"
+#include "DifferentiatedCalculation.h"
+#include "Printer.h"
+#include "ScheduleExport.h"
+#include "ScheduleTable.h"
+
+#include <QString>
+
+extern const char* const AnnuityPrintFileName;         // pav6-annplat.pdf
+extern const char* const DifferentiatedPrintFileName;  // pav6-deffplat.pdf
+
+// The variable texts above the table.
+struct PrintoutHeading {
+    QString kindLine, SUMMbank, months, GODpros, MESpros1, MESpros2;
+    QString totalPaid, DOXOD, verdict, minimumIncome;
+};
+
+// The annuity printout: the term is the table's month count and the total
+// paid is the window's unrounded total (Text4) rounded to kopecks. The table
+// is printed only when it holds at least one month.
+void PrintAnnuitySchedule(Printer& printer, const ExportTerms& terms, const AnnuityTotals& totals,
+                          ScheduleTable& table);
+
+// The differentiated printout, with the main window's results; the title row
+// is always printed.
+void PrintDifferentiatedSchedule(Printer& printer, const ExportTerms& terms, const DifferentiatedResults& results,
+                                 ScheduleTable& table);
+
+// The common job. It stops at the first month the table does not have, or at
+// any other failure (a printer error included), and then ends the document
+// with the pages printed so far.
+void PrintSchedule(Printer& printer, const PrintoutHeading& heading, ScheduleTable& table, bool printTable);

@@ -1,0 +1,172 @@
+// The printout through Qt's printing as a real PDF, read back with poppler's
+// pdfinfo and pdftotext.
+#include "DefaultPrinter.h"
+#include "PlainTable.h"
+#include "ProductInfo.h"
+#include "QtPrinter.h"
+#include "SchedulePrintout.h"
+
+#include "QtPrinters.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GuiApp : public ::testing::Environment {
+public:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "app_print_pdf_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new QGuiApplication(argc, argv);
+    }
+    void TearDown() override { delete app_; }
+
+private:
+    QGuiApplication* app_ = nullptr;
+};
+[[maybe_unused]] auto* const guiApp = ::testing::AddGlobalTestEnvironment(new GuiApp);
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {pdf}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QString PageText(const QString& pdf, int page) {
+    return Run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+PlainTable Schedule(int months) {
+    PlainTable table(months + 1);
+    const char* titles[] = {"Месяц", "Дата платежа", "Платеж", "Годовые проценты", "Размер кредита", "Комиссии и %",
+                            "Остаток кредита"};
+    for (int c = 0; c < 7; ++c) table.setCellText(0, c, titles[c]);
+    for (int r = 1; r <= months; ++r) {
+        table.setCellText(r, 0, std::to_string(r));
+        table.setCellText(r, 1, "05.03.2026");
+        for (int c = 2; c < 7; ++c) table.setCellText(r, c, std::to_string(1000 + r) + "," + std::to_string(10 + c));
+    }
+    return table;
+}
+
+ExportTerms Terms() {
+    return {QStringLiteral("100000"), QStringLiteral("600"), QStringLiteral("12"),
+            QStringLiteral("0"),      QStringLiteral("0"),   QStringLiteral("5000")};
+}
+
+AnnuityTotals Totals() {
+    AnnuityTotals totals;
+    totals.Text4 = "632244,7712";
+    totals.annINFO = "Эту сумму банк Вам сможет дать";
+    totals.annXrenVam = "2634,35";
+    return totals;
+}
+
+class PdfPrintout : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString pdf = dir.filePath(QStringLiteral("schedule.pdf"));
+
+    QString PrintAnnuity(int months) {
+        const auto printer = QtPrinter::PdfFile(pdf);
+        PlainTable table = Schedule(months);
+        PrintAnnuitySchedule(*printer, Terms(), Totals(), table);
+        return printer->error();
+    }
+};
+
+TEST_F(PdfPrintout, SixHundredMonthsOnElevenPages) {
+    ASSERT_EQ(PrintAnnuity(600), QString());
+    ASSERT_EQ(PageCount(pdf), 11);
+
+    const QString first = PageText(pdf, 1);
+    for (const char* text : {"Pavora v6", "Условия кредита:", "Аннуитетные платежи", "Сумма кредита в банке 100000",
+                             "На 600 мес.", "Под 12% годовых", "Вся сумма выплат банку 632244,77", "Ваш доход 5000",
+                             "Эту сумму банк Вам сможет дать", "не меньше чем : 2634,35", "График платежей", "Месяц",
+                             "Остаток кредита", "1049,16", WebSiteAddress})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(text))) << text << "\n" << first.toStdString();
+    EXPECT_FALSE(first.contains(QStringLiteral("1050,12")));
+    EXPECT_EQ(first.count(QString::fromUtf8(WebSiteAddress)), 1);
+
+    // Later pages: months only, no title row, and the footer.
+    const QString second = PageText(pdf, 2);
+    EXPECT_TRUE(second.contains(QStringLiteral("1050,12")));
+    EXPECT_TRUE(second.contains(QStringLiteral("1109,16")));
+    EXPECT_FALSE(second.contains(QStringLiteral("1110,12")));
+    EXPECT_FALSE(second.contains(QStringLiteral("Месяц")));
+    EXPECT_EQ(second.count(QString::fromUtf8(WebSiteAddress)), 1);
+
+    const QString last = PageText(pdf, 11);
+    EXPECT_TRUE(last.contains(QStringLiteral("1590,12")));
+    EXPECT_TRUE(last.contains(QStringLiteral("1600,16")));
+    EXPECT_TRUE(last.contains(QString::fromUtf8(WebSiteAddress)));
+}
+
+TEST_F(PdfPrintout, FullPageIsFollowedByABlankOne) {
+    ASSERT_EQ(PrintAnnuity(49), QString());
+    EXPECT_EQ(PageCount(pdf), 2);
+    EXPECT_EQ(PageText(pdf, 2).trimmed(), QString());
+    ASSERT_EQ(PrintAnnuity(48), QString());
+    EXPECT_EQ(PageCount(pdf), 1);
+}
+
+TEST_F(PdfPrintout, ReplacesAnOlderFileAndLeavesNoPartBehind) {
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_EQ(PrintAnnuity(12), QString());
+    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("schedule.pdf")});
+}
+
+TEST_F(PdfPrintout, UnwritableFolderIsReportedAndWritesNothing) {
+    pdf = dir.filePath(QStringLiteral("missing/schedule.pdf"));
+    const QString error = PrintAnnuity(12);
+    EXPECT_TRUE(error.contains(QStringLiteral("не удалось создать файл"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Desktop")));
+    PlainTable table = Schedule(3);
+    const PrintReport report = PrintOnDefaultPrinter(QString::fromLatin1(AnnuityPrintFileName), [&](Printer& printer) {
+        PrintAnnuitySchedule(printer, Terms(), Totals(), table);
+    });
+    qputenv("HOME", home);
+    const QString expected = dir.filePath(QStringLiteral("Desktop/pav6-annplat.pdf"));
+    EXPECT_TRUE(report.toPdf);
+    EXPECT_EQ(report.error, QString());
+    EXPECT_EQ(report.destination, expected);
+    EXPECT_EQ(PageCount(expected), 1);
+    EXPECT_EQ(PrintReportMessage(report),
+              QStringLiteral("Принтер не установлен. График платежей сохранен в файл PDF:\n") + expected);
+}
+
+TEST(PrintReportMessage, TellsWhatWentWrong) {
+    EXPECT_EQ(PrintReportMessage({false, "Office", ""}), QString());
+    EXPECT_EQ(PrintReportMessage({false, "Office", "ошибка принтера"}),
+              QStringLiteral("Печать на принтере «Office» не удалась: ошибка принтера."));
+    EXPECT_EQ(PrintReportMessage({true, "/home/u/Desktop/pav6-deffplat.pdf", "не удалось создать файл"}),
+              QStringLiteral("Принтер не установлен, а файл PDF записать не удалось: не удалось создать файл."));
+}
+
+}  // namespace
