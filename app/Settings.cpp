@@ -1,11 +1,15 @@
 #include "Settings.h"
 
 #include "NumberText.h"
+#include "OneLineText.h"
 #include "TextFile.h"
 
 #include <ControlHost/VbError.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <optional>
 
 namespace {
@@ -70,9 +74,18 @@ QString DefaultSettingsPath() {
            QStringLiteral("/Tolvane/Pavora v6/01.bdat");
 }
 
-Settings LoadSettings(const QString& path) {
+Settings LoadSettings(const QString& path, QString* warning) {
     Settings settings = DefaultSettings();
-    const QStringList lines = TextFile::ReadLines(path).value_or(QStringList());
+    QString problem;
+    const QStringList lines = TextFile::ReadLines(path, &problem).value_or(QStringList());
+    if (!problem.isEmpty()) {
+        const QString line = QStringLiteral("файл настроек %1 не прочитан (%2), взяты значения по умолчанию")
+                                 .arg(OneLineText(path), problem);
+        if (warning)
+            *warning = line;
+        else
+            QTextStream(stderr) << "orvel: " << line << Qt::endl;
+    }
     for (int i = 0; i < LineCount && i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (i + 1 == RatioLine) {
@@ -93,6 +106,11 @@ bool SaveSettings(const QString& path, const Settings& settings, QString* error)
             lines << settings.text(*field);
         else
             lines << QString();
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error) *error = QStringLiteral("Не удалось создать папку %1").arg(folder);
+        return false;
     }
     return TextFile::WriteLines(path, lines, error);
 }

@@ -25,9 +25,14 @@ QString DefaultSettingsPath();
 
 // Reads the file; a missing file, a missing line, an empty or malformed field
 // line, or a ratio that is not a whole number from 30 to 70 gives that value
-// its default. Never fails.
-Settings LoadSettings(const QString& path);
+// its default. Never fails and never waits: only a regular file is read (of
+// it at most TextFile::MaxReadBytes); a path that names anything else (a
+// pipe, a device, a folder) or a file that cannot be read counts as missing,
+// with one warning line: into `warning` when given, else on standard error.
+// A file that simply does not exist yet gives no warning.
+Settings LoadSettings(const QString& path, QString* warning = nullptr);
 
 // Writes the 19 lines, replacing the file atomically and creating its folder
-// when needed. False with `error` set when it could not be written.
+// when needed. False with `error` set (one line, with the system's reason)
+// when it could not be written; the old file then stays whole.
 bool SaveSettings(const QString& path, const Settings& settings, QString* error = nullptr);

@@ -1,6 +1,7 @@
 #include "LoanTerms.h"
 
 #include "NumberText.h"
+#include "ScheduleTable.h"
 
 EffectiveCommissions TakeEffectiveCommissions(const LoanTerms& terms) {
     EffectiveCommissions commissions;
@@ -16,4 +17,11 @@ EffectiveCommissions TakeEffectiveCommissions(const LoanTerms& terms) {
         break;
     }
     return commissions;
+}
+
+Date LatestFirstPaymentDate() {
+    using namespace std::chrono;
+    constexpr Date lastWrittenDay{year{9999}, December, day{31}};
+    constexpr int paymentIntervalDays = 30;
+    return AddDays(lastWrittenDay, -(ScheduleTable::MaxMonths - 1) * paymentIntervalDays);
 }

@@ -39,3 +39,9 @@ struct EffectiveCommissions {
 };
 
 EffectiveCommissions TakeEffectiveCommissions(const LoanTerms& terms);
+
+// The latest first-payment date that every schedule can take: the one whose
+// 600th payment, 599 steps of 30 days later, falls on 31.12.9999, the last
+// day with a four-digit year. A later date would give the longest schedules
+// dates they cannot write. Inputs of the first-payment date keep to it.
+Date LatestFirstPaymentDate();

@@ -2,11 +2,18 @@
 #include "Settings.h"
 #include "TextFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "FileSizeLimit.h"
 #include "QtPrinters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,7 +26,14 @@ class SettingsFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Tolvane/Pavora v6/01.bdat"));
-    void Write(const QStringList& lines) { ASSERT_TRUE(TextFile::WriteLines(path, lines)); }
+    void Write(const QStringList& lines) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(TextFile::WriteLines(path, lines));
+    }
+    QByteArray Bytes() {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
 };
 
 TEST_F(SettingsFile, LoadsTheNineteenLines) {
@@ -86,11 +100,7 @@ TEST_F(SettingsFile, DamagedFilesGiveDefaults) {
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
     Write(Lines19());
-    const QByteArray before = [&] {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray before = Bytes();
     // Make the folder read-only: the temporary file cannot be created.
     QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
@@ -98,9 +108,59 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
     QFile::setPermissions(QFileInfo(path).absolutePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (saved) GTEST_SKIP() << "running as a user that ignores folder permissions";
     EXPECT_FALSE(error.isEmpty());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(SettingsFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysWhy) {
+    Write(Lines19());
+    const QByteArray before = Bytes();
+    const QString error = InChildWithFileSizeLimit(20, [&] {
+        QString e;
+        return SaveSettings(path, DefaultSettings(), &e) ? QStringLiteral("<saved>") : e;
+    });
+    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(SettingsFile, AnythingButARegularFileCountsAsMissing) {
+    Write(Lines19());
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString fifo = folder + QStringLiteral("/fifo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder + QStringLiteral("/zero");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    // The 19 lines, then a 64 GiB hole: only the start is read.
+    const QString sparse = folder + QStringLiteral("/sparse");
+    ASSERT_TRUE(QFile::copy(path, sparse));
+    ASSERT_TRUE(QFile::resize(sparse, qint64(64) << 30));
+
+    const struct {
+        QString path;
+        bool loaded;  // the file's values, not the defaults
+        bool warned;
+    } cases[] = {
+        {fifo, false, true},
+        {zero, false, true},
+        {folder, false, true},
+        {folder + QStringLiteral("/missing.bdat"), false, false},
+        {sparse, true, false},
+    };
+    for (const auto& c : cases) {
+        QString warning;
+        const Settings s = LoadSettings(c.path, &warning);
+        EXPECT_EQ(s.text(FieldId::annSUMMbank), c.loaded ? "150000" : "100000") << c.path.toStdString();
+        EXPECT_EQ(s.Slider1, c.loaded ? 55 : 40) << c.path.toStdString();
+        EXPECT_EQ(!warning.isEmpty(), c.warned) << c.path.toStdString();
+        EXPECT_FALSE(warning.contains('\n'));
+    }
+    // Without a place for it, the warning is one line on standard error.
+    const QString oddName = folder + QStringLiteral("/fi\nfo");
+    ASSERT_EQ(mkfifo(QFile::encodeName(oddName).constData(), 0600), 0);
+    testing::internal::CaptureStderr();
+    LoadSettings(oddName);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+    EXPECT_NE(printed.find("fi\\nfo"), std::string::npos) << printed;
 }
 
 }  // namespace
