@@ -9,7 +9,7 @@
 #include "PlainTable.h"
 #include "ScheduleExport.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QDir>
 #include <map>

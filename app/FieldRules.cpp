@@ -1,8 +1,8 @@
 #include "FieldRules.h"
 
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "ScheduleExport.h"
 
 #include "GuardedStep.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 #include "TextFile.h"
 
 namespace {

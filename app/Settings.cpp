@@ -1,10 +1,10 @@
 #include "Settings.h"
 
-#include "NumberText.h"
 #include "OneLineText.h"
+#include <PavoraCore/NumberText.h>
 #include "TextFile.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 #include "AnnuitySchedule.h"
 #include "DifferentiatedCalculation.h"
 #include "DifferentiatedSchedule.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 #include "PlainTable.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "AnnuityCalculation.h"
 
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
 #include <cmath>
 

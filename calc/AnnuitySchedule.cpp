@@ -1,7 +1,7 @@
 #include "AnnuitySchedule.h"
 
 #include "GuardedStep.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "DifferentiatedCalculation.h"
 
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
 DifferentiatedResults ClearedDifferentiatedResults() {
     DifferentiatedResults cleared;

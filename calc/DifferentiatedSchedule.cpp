@@ -1,7 +1,7 @@
 #include "DifferentiatedSchedule.h"
 
 #include "GuardedStep.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // with a VbError (most often a cell beyond the end of a cut table) is skipped
 // without a message and the work goes on. Nothing else is caught.
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 // Runs `step`; returns false when it failed and was skipped.
 template <typename Step>

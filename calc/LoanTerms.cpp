@@ -1,7 +1,8 @@
 #include "LoanTerms.h"
 
-#include "NumberText.h"
 #include "ScheduleTable.h"
+
+#include <PavoraCore/NumberText.h>
 
 EffectiveCommissions TakeEffectiveCommissions(const LoanTerms& terms) {
     EffectiveCommissions commissions;

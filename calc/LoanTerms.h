@@ -1,9 +1,9 @@
 #pragma once
 // The inputs of one calculation, taken afresh from one frame of the main
 // window. Numbers are held as the texts of their fields; the calculations
-// read them with the readings of NumberText.h.
+// read them with the readings of <PavoraCore/NumberText.h>.
 
-#include "DateText.h"
+#include <PavoraCore/DateText.h>
 
 #include <cstdint>
 #include <string>

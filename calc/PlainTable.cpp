@@ -1,6 +1,6 @@
 #include "PlainTable.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 PlainTable::PlainTable(std::int32_t rows) { setRowCount(rows); }
 

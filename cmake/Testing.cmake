@@ -8,7 +8,7 @@ function(pavora_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Readable Qt values in failure messages: #include "QtPrinters.h".
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/platform/testsupport)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/testsupport)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
@@ -17,7 +17,7 @@ endfunction()
 
 # pavora_add_package_test(NAME library SOURCES ...)
 # A test that installs `library`'s package and builds a program outside the
-# tree against it (see platform/testsupport/PackageTest.h). Building the test
+# tree against it (see testsupport/PackageTest.h). Building the test
 # builds the library first.
 function(pavora_add_package_test name library)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})

@@ -1,6 +1,6 @@
 #include "QtPrinter.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QDir>
 #include <QFileInfo>

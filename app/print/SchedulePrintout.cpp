@@ -1,9 +1,9 @@
 #include "SchedulePrintout.h"
 
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 #include "ProductInfo.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <array>
 

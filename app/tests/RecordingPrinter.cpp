@@ -1,6 +1,6 @@
 #include "RecordingPrinter.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <algorithm>
 

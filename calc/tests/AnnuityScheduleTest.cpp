@@ -1,6 +1,6 @@
 #include "AnnuityCalculation.h"
 #include "AnnuitySchedule.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 #include "PlainTable.h"
 
 #include <gtest/gtest.h>

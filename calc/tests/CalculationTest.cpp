@@ -1,8 +1,8 @@
 #include "AnnuityCalculation.h"
 #include "DifferentiatedCalculation.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 #include <gtest/gtest.h>
 
 namespace {

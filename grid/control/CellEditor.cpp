@@ -3,7 +3,7 @@
 #include <ControlHost/EventArguments.h>
 
 #include <ControlHost/Twips.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QKeyEvent>
 #include <QMouseEvent>

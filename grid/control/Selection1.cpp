@@ -4,7 +4,7 @@
 
 #include "CellEditor.h"
 #include "FlexGrid.h"
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "GridTestApp.h"
 
 #include <ControlHost/OleColor.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

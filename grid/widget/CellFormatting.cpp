@@ -6,7 +6,7 @@
 
 #include "FlexGridState.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <cmath>
 

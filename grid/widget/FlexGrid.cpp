@@ -11,7 +11,7 @@
 
 #include <ControlHost/FontMapping.h>
 #include <ControlHost/Twips.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QFontMetrics>
 #include <QScrollBar>

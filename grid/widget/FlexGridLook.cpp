@@ -5,7 +5,7 @@
 
 #include "FlexGridState.h"
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QCursor>
 #include <QEvent>

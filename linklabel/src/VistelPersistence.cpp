@@ -4,7 +4,7 @@
 
 #include <ControlHost/OleColor.h>
 #include <ControlHost/VariantConvert.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QApplication>
 #include <QLabel>

@@ -17,7 +17,7 @@ TEST(VistelPackage, InstalledPackageBuildsAndRunsAProgramOutsideTheTree) {
     ASSERT_TRUE(temp.isValid());
     const QString prefix = temp.filePath("prefix");
 
-    const ProcessResult install = Install({"platform", "linklabel"}, prefix);
+    const ProcessResult install = Install({"core", "host", "linklabel"}, prefix);
     ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
     ASSERT_TRUE(QFile::exists(prefix + "/include/Vistel/Vistel.h"));
     ASSERT_TRUE(QFile::exists(LibDir(prefix) + "/cmake/Vistel/VistelConfig.cmake"));

@@ -4,7 +4,7 @@
 
 #include <ControlHost/ControlRegistry.h>
 #include <ControlHost/OleColor.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@ TEST(CellaroPackage, InstalledPackageBuildsAndRunsAProgramOutsideTheTree) {
     ASSERT_TRUE(temp.isValid());
     const QString prefix = temp.filePath("prefix");
 
-    const ProcessResult install = Install({"platform", "grid/control"}, prefix);
+    const ProcessResult install = Install({"core", "host", "grid/control"}, prefix);
     ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
     for (const char* header : {"Cellaro.h", "Cells1.h", "Selection1.h", "Export.h"})
         EXPECT_TRUE(QFile::exists(prefix + "/include/Cellaro/" + header)) << header;

@@ -16,7 +16,7 @@
 // overflow VbError 6, not a number VbError 13). Lengths are twips, colours
 // 32-bit stored colours (blue-green-red, &H8000xxxx for system colours).
 // Enumerated properties keep any stored value, also one outside the named
-// values. Errors are thrown as VbError (<ControlHost/VbError.h>); what changed
+// values. Errors are thrown as VbError (<PavoraCore/VbError.h>); what changed
 // before the failing step stays changed.
 //
 // Events are Qt signals of the same names, emitted synchronously from the
@@ -39,7 +39,7 @@
 // editing off.
 #include <Cellaro/Export.h>
 #include <ControlHost/HostedControl.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QFont>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <array>
 #include <charconv>
@@ -39,9 +39,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 [[noreturn]] void ThrowTypeMismatch() { throw VbError(VbError::TypeMismatch, "Несоответствие типа"); }
 [[noreturn]] void ThrowOverflow() { throw VbError(VbError::Overflow, "Переполнение"); }
 
-// Parses a plain C-locale number text; `overflowIsError` decides what a value
-// beyond the double range does.
-double ParseCNumber(const char* first, const char* last, bool overflowIsError) {
+// Parses a plain C-locale number text; a value beyond the double range reads
+// as an infinity of its sign, one too small as a zero of its sign.
+double ParseCNumber(const char* first, const char* last) {
     if (first == last) return 0.0;
     double value = 0.0;
     const char* start = first;
@@ -56,7 +56,6 @@ double ParseCNumber(const char* first, const char* last, bool overflowIsError) {
             if ((*p == 'e' || *p == 'E') && p + 1 != last && p[1] == '-') negativeExponent = true;
         const bool negative = *start == '-';
         if (negativeExponent) return negative ? -0.0 : 0.0;
-        if (overflowIsError) ThrowOverflow();
         return negative ? -HUGE_VAL : HUGE_VAL;
     }
     return value;
@@ -64,7 +63,8 @@ double ParseCNumber(const char* first, const char* last, bool overflowIsError) {
 
 }  // namespace
 
-double NumberFromText(std::string_view text) {
+NumberTextReading ReadNumberText(std::string_view text) {
+    const NumberTextReading notANumber{NumberTextStatus::NotANumber, 0.0};
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && IsBlank(text[i])) ++i;
@@ -79,18 +79,36 @@ double NumberFromText(std::string_view text) {
         ++i;
         while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++digits;
     }
-    if (digits == 0) ThrowTypeMismatch();
+    if (digits == 0) return notANumber;
     if (i < n && (text[i] == 'E' || text[i] == 'e')) {
         buffer.push_back('e');
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) buffer.push_back(text[i++]);
         std::size_t expDigits = 0;
         while (i < n && IsDigit(text[i])) buffer.push_back(text[i++]), ++expDigits;
-        if (expDigits == 0) ThrowTypeMismatch();
+        if (expDigits == 0) return notANumber;
     }
     while (i < n && IsBlank(text[i])) ++i;
-    if (i != n) ThrowTypeMismatch();
-    return ParseCNumber(buffer.data(), buffer.data() + buffer.size(), true);
+    if (i != n) return notANumber;
+    const double value = ParseCNumber(buffer.data(), buffer.data() + buffer.size());
+    if (std::isinf(value)) return {NumberTextStatus::Overflow, value};
+    return {NumberTextStatus::Number, value};
+}
+
+double NumberFromText(std::string_view text) {
+    const NumberTextReading reading = ReadNumberText(text);
+    switch (reading.status) {
+    case NumberTextStatus::Number: return reading.value;
+    case NumberTextStatus::Overflow: ThrowOverflow();
+    case NumberTextStatus::NotANumber: break;
+    }
+    ThrowTypeMismatch();
+}
+
+std::optional<double> TryNumberFromText(std::string_view text) {
+    const NumberTextReading reading = ReadNumberText(text);
+    if (reading.status != NumberTextStatus::Number) return std::nullopt;
+    return reading.value;
 }
 
 double LeadingNumber(std::string_view text) {
@@ -129,7 +147,7 @@ double LeadingNumber(std::string_view text) {
     }
     // "5." and ".5" are numbers; strip a trailing point that from_chars refuses.
     if (!buffer.empty() && buffer.back() == '.') buffer.pop_back();
-    const double value = ParseCNumber(buffer.data(), buffer.data() + buffer.size(), false);
+    const double value = ParseCNumber(buffer.data(), buffer.data() + buffer.size());
     return value;
 }
 

@@ -5,7 +5,7 @@
 // overflow (VbError 6); anything that is not a number is a type mismatch
 // (VbError 13). Texts are read with the decimal comma.
 #include <ControlHost/Export.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 #include <QVariant>
 
 namespace ControlHost {

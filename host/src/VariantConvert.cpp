@@ -1,6 +1,6 @@
 #include <ControlHost/VariantConvert.h>
 
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
 #include <cmath>
 #include <limits>

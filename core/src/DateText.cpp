@@ -1,6 +1,6 @@
-#include "DateText.h"
+#include <PavoraCore/DateText.h>
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <cstdio>
 #include <ctime>

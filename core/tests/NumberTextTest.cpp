@@ -1,6 +1,6 @@
-#include "NumberText.h"
+#include <PavoraCore/NumberText.h>
 
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +35,34 @@ TEST(NumberFromText, RefusesWhatIsNotANumber) {
     EXPECT_EQ(ErrorNumber([] { NumberFromText("1E400"); }), VbError::Overflow);
 }
 
+TEST(ReadNumberText, TellsNumbersMalformedTextsAndOverflowApartWithoutThrowing) {
+    const std::string fourHundredNines(400, '9');
+    const struct {
+        const char* text;
+        NumberTextStatus status;
+        double value;
+    } cases[] = {
+        {"12,5", NumberTextStatus::Number, 12.5}, {" 1E308 ", NumberTextStatus::Number, 1e308},
+        {"1E-400", NumberTextStatus::Number, 0}, {"", NumberTextStatus::NotANumber, 0},
+        {"1,2,", NumberTextStatus::NotANumber, 0}, {"12.5", NumberTextStatus::NotANumber, 0},
+        {"1E400", NumberTextStatus::Overflow, INFINITY}, {"-1E400", NumberTextStatus::Overflow, -INFINITY},
+        {fourHundredNines.c_str(), NumberTextStatus::Overflow, INFINITY},
+    };
+    for (const auto& c : cases) {
+        const NumberTextReading reading = ReadNumberText(c.text);
+        EXPECT_EQ(reading.status, c.status) << c.text;
+        if (c.status != NumberTextStatus::NotANumber) {
+            EXPECT_EQ(reading.value, c.value) << c.text;
+        }
+        // The throwing and the optional readings agree with it.
+        const int expectedError = c.status == NumberTextStatus::Number     ? 0
+                                  : c.status == NumberTextStatus::Overflow ? VbError::Overflow
+                                                                           : VbError::TypeMismatch;
+        EXPECT_EQ(ErrorNumber([&] { NumberFromText(c.text); }), expectedError) << c.text;
+        EXPECT_EQ(TryNumberFromText(c.text).has_value(), c.status == NumberTextStatus::Number) << c.text;
+    }
+}
+
 TEST(LeadingNumber, StopsAtTheFirstCharacterThatDoesNotFit) {
     const struct {
         const char* text;
@@ -44,7 +72,9 @@ TEST(LeadingNumber, StopsAtTheFirstCharacterThatDoesNotFit) {
         {"3 apples", 3}, {"x", 0}, {"1.5D2", 150}, {"2.5", 2.5}, {"-4.86", -4.86}, {"7E", 7}, {".5", 0.5},
     };
     for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
-    EXPECT_TRUE(std::signbit(LeadingNumber("-0,75")) || LeadingNumber("-0,75") == 0);
+    // The sign is read before the digits: minus zero, not plus zero.
+    EXPECT_TRUE(std::signbit(LeadingNumber("-0,75")));
+    EXPECT_FALSE(std::signbit(LeadingNumber("0,75")));
 }
 
 TEST(Int16FromText, RoundsHalvesToEvenAndChecksTheRange) {

@@ -1,6 +1,6 @@
 #include <ControlHost/ControlRegistry.h>
 #include <ControlHost/PropertyBag.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QApplication>
 #include <QFont>

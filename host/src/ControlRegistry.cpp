@@ -1,5 +1,5 @@
 #include <ControlHost/ControlRegistry.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <memory>
 
