@@ -2,7 +2,6 @@
 
 #include "AnnuityCalculation.h"
 #include "AnnuitySchedule.h"
-#include "DesktopFolder.h"
 #include "DifferentiatedCalculation.h"
 #include "DifferentiatedSchedule.h"
 #include "InputFields.h"
@@ -121,18 +120,6 @@ Request Parse(const QStringList& args) {
     return request;
 }
 
-ExportTerms TermsOf(const InputFields& f, Kind kind) {
-    const bool ann = kind == Kind::Annuity;
-    return ExportTerms{
-        f.text(ann ? FieldId::annSUMMbank : FieldId::deffSUMMbank),
-        f.text(ann ? FieldId::annMES : FieldId::deffMES),
-        f.text(ann ? FieldId::annGODpros : FieldId::deffGODpros),
-        f.text(ann ? FieldId::annMESpros1 : FieldId::deffMESpros1),
-        f.text(ann ? FieldId::annMESpros2 : FieldId::deffMESpros2),
-        f.text(ann ? FieldId::annDOXOD : FieldId::deffDOXOD),
-    };
-}
-
 }  // namespace
 
 QString BatchUsage() {
@@ -170,7 +157,7 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
 
     PlainTable table;
     QStringList lines;
-    QString fileName;
+    const char* fileName = nullptr;
     try {
         if (request.kind == Kind::Annuity) {
             const LoanTerms terms = fields.annuityTerms();
@@ -181,8 +168,8 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
                 err << "orvel export: " << QString::fromStdString(totals.Label1) << Qt::endl;
                 return 1;
             }
-            lines = AnnuityExportLines(TermsOf(fields, request.kind), totals, table);
-            fileName = QString::fromLatin1(AnnuityExportFileName);
+            lines = AnnuityExportLines(AnnuityExportTerms(fields), totals, table);
+            fileName = AnnuityExportFileName;
         } else {
             const LoanTerms terms = fields.differentiatedTerms(date);
             const DifferentiatedResults results = CalculateDifferentiated(terms);
@@ -190,16 +177,20 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             BuildDifferentiatedSchedule(table, terms, results.xod, results.deffALLsummBANK);
             DateDifferentiatedSchedule(table, terms);
             RoundDifferentiatedSchedule(table, terms);
-            lines = DifferentiatedExportLines(TermsOf(fields, request.kind), results, table);
-            fileName = QString::fromLatin1(DifferentiatedExportFileName);
+            lines = DifferentiatedExportLines(DifferentiatedExportTerms(fields), results, table);
+            fileName = DifferentiatedExportFileName;
         }
     } catch (const VbError& e) {
         err << "orvel export: расчет не удался: " << QString::fromStdString(e.description()) << Qt::endl;
         return 1;
     }
 
-    const QString path = request.outPath.isEmpty() ? QDir(DesktopFolder()).filePath(fileName) : request.outPath;
     QString error;
+    const QString path = request.outPath.isEmpty() ? DesktopExportPath(fileName, &error) : request.outPath;
+    if (path.isEmpty()) {
+        err << "orvel export: " << error << Qt::endl;
+        return 1;
+    }
     if (!WriteExport(path, lines, &error)) {
         err << "orvel export: " << error << Qt::endl;
         return 1;

@@ -1,8 +1,11 @@
 #include "ScheduleExport.h"
 
+#include "DesktopFolder.h"
 #include "GuardedStep.h"
 #include <PavoraCore/NumberText.h>
 #include "TextFile.h"
+
+#include <QDir>
 
 namespace {
 
@@ -42,6 +45,27 @@ void AppendRows(QStringList& lines, ScheduleTable& table) {
 }
 
 }  // namespace
+
+ExportTerms AnnuityExportTerms(const InputFields& f) {
+    return ExportTerms{f.text(FieldId::annSUMMbank), f.text(FieldId::annMES),      f.text(FieldId::annGODpros),
+                       f.text(FieldId::annMESpros1), f.text(FieldId::annMESpros2), f.text(FieldId::annDOXOD)};
+}
+
+ExportTerms DifferentiatedExportTerms(const InputFields& f) {
+    return ExportTerms{f.text(FieldId::deffSUMMbank), f.text(FieldId::deffMES),      f.text(FieldId::deffGODpros),
+                       f.text(FieldId::deffMESpros1), f.text(FieldId::deffMESpros2), f.text(FieldId::deffDOXOD)};
+}
+
+QString DesktopExportPath(const char* fileName, QString* error) {
+    const QString folder = DesktopFolder();
+    if (folder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Не найдена папка рабочего стола: нет ни папки XDG_DESKTOP_DIR, ни домашней папки "
+                                    "(переменная HOME)");
+        return QString();
+    }
+    return QDir(folder).filePath(QString::fromLatin1(fileName));
+}
 
 const char* const AnnuityExportFileName = "pav6-annplat.txt";
 const char* const DifferentiatedExportFileName = "pav6-deffplat.txt";

@@ -5,6 +5,7 @@
 
 #include "AnnuitySchedule.h"
 #include "DifferentiatedCalculation.h"
+#include "InputFields.h"
 #include "ScheduleTable.h"
 
 #include <QString>
@@ -15,8 +16,16 @@ struct ExportTerms {
     QString SUMMbank, MES, GODpros, MESpros1, MESpros2, DOXOD;
 };
 
+// The heading's texts of each loan kind, read from the fields as they stand.
+ExportTerms AnnuityExportTerms(const InputFields& fields);
+ExportTerms DifferentiatedExportTerms(const InputFields& fields);
+
 extern const char* const AnnuityExportFileName;         // pav6-annplat.txt
 extern const char* const DifferentiatedExportFileName;  // pav6-deffplat.txt
+
+// The export file of that name in the desktop folder. Empty, with `error`
+// set, when there is no desktop or home folder to write it to.
+QString DesktopExportPath(const char* fileName, QString* error = nullptr);
 
 // The lines of the annuity export. The term is the table's month count.
 QStringList AnnuityExportLines(const ExportTerms& terms, const AnnuityTotals& totals, ScheduleTable& table);

@@ -7,9 +7,8 @@
 #include "DifferentiatedSchedule.h"
 #include "GridScheduleTable.h"
 #include "PlainTable.h"
+#include "ScheduleGridSettings.h"
 
-#include <ControlHost/FontMapping.h>
-#include <ControlHost/PropertyBag.h>
 #include <ControlHost/Twips.h>
 
 #include <QApplication>
@@ -34,19 +33,9 @@ protected:
     }
     // A schedule window's grid as its form restores it.
     void SetUp() override {
-        ControlHost::PropertyBag bag;
-        bag.WriteProperty("TextEdit", false);
-        bag.WriteProperty("Cols", 7);
-        bag.WriteProperty("Row", 1);
-        bag.WriteProperty("BackColorSel", quint32(0xC0FFFF));
-        bag.WriteProperty("FixedCols", 0);
-        bag.WriteProperty("AllowBigSelection", false);
-        bag.WriteProperty("Appearance", 0);
-        bag.WriteProperty("SelectionMode", 1);
-        bag.WriteProperty("Font", ControlHost::FormFont());
         grid = std::make_unique<Cellaro>();
         grid->resize(620, 400);
-        grid->ReadProperties(bag);
+        grid->ReadProperties(ScheduleGridSettings());
     }
 
     // Builds into both tables and compares every cell, alignment and width.

@@ -1,0 +1,93 @@
+#include "Form2.h"
+
+#include "DifferentiatedSchedule.h"
+#include "FormGeometry.h"
+#include "GridScheduleTable.h"
+#include "GuardedStep.h"
+#include "NumberText.h"
+#include "QtDate.h"
+#include "ScheduleExport.h"
+
+#include <Cellaro/Cellaro.h>
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <cmath>
+
+Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, parent, 9300, 6870) {
+    setObjectName(QStringLiteral("Form2"));
+    CreateGrid(QStringLiteral("Cellaro1"), QStringLiteral("VScroll1"), 9015, 15);
+    Label1 = CreateLabel(QStringLiteral("Label1"), 240, 6240, 3015, 495, Qt::AlignHCenter | Qt::AlignTop);
+
+    DTPicker1 = new QDateEdit(this);
+    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DTPicker1->setGeometry(RectFromTwips(3480, 6330, 2055, 285));
+
+    PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
+                             5760, 6240, 1215, 495);
+    PRINTGRAF->setEnabled(false);
+    Command1 = CreatePictureButton(QStringLiteral("Command1"), QStringLiteral("Сохранить"),
+                                   QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 7080, 6240, 975, 495);
+    Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
+                            QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
+
+    // Load.
+    const Date today = Today();
+    DTPicker1->setDate(QDateFromDate(today));
+    terms_ = main_.inputs().differentiatedTerms(today);
+    GridScheduleTable table(grid());
+    Guarded([&] {
+        table.setCellText(1, 1, TextFromDate(today));
+        SetScrollRange(int(std::nearbyint(NumberFromText(terms_.MES))));
+    });
+    Command1->setEnabled(true);
+    main_.setDeffGRAFPLATEnabled(false);
+    const DifferentiatedResults results = main_.differentiatedResults();
+    Guarded([&] {
+        BuildDifferentiatedSchedule(table, terms_, results.xod, results.deffALLsummBANK);
+        DateDifferentiatedSchedule(table, terms_);
+        RoundDifferentiatedSchedule(table, terms_);
+    });
+    // A window the desktop shows without activating it still has its texts.
+    Form_Activate();
+
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &Form2::DTPicker1_Change);
+    connect(Command1, &QToolButton::clicked, this, [this] {
+        Command1->setEnabled(false);
+        SaveDifferentiatedSchedule();
+    });
+    connect(Command2, &QPushButton::clicked, this, &Form2::CloseByButton);
+}
+
+void Form2::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Form_Activate();
+    ScheduleWindow::changeEvent(event);
+}
+
+void Form2::Form_Activate() {
+    setWindowTitle(QStringLiteral("График платежей. (Дифферинцированные платежи)"));
+    Label1->setText(QStringLiteral("Выберите дату первого платежа. Оплата производится каждые 30 дней."));
+}
+
+// Only the dates change; the amounts stay as built.
+void Form2::DTPicker1_Change() {
+    GridScheduleTable table(grid());
+    Guarded([&] {
+        table.setCellText(1, 1, TextFromDate(DateFromQDate(DTPicker1->date())));
+        DateDifferentiatedSchedule(table, terms_);
+    });
+}
+
+void Form2::SaveDifferentiatedSchedule() {
+    GridScheduleTable table(grid());
+    const QStringList lines =
+        DifferentiatedExportLines(DifferentiatedExportTerms(main_.inputs()), main_.differentiatedResults(), table);
+    SaveToDesktop(*Command1, DifferentiatedExportFileName, lines);
+}
+
+void Form2::RestoreMainWindow() { main_.restoreDifferentiatedClearedState(); }

@@ -1,0 +1,39 @@
+#pragma once
+// The differentiated schedule window: the schedule of the differentiated
+// frame in its grid Cellaro1, dated from the window's own date picker.
+
+#include "ScheduleWindow.h"
+
+#include "LoanTerms.h"
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+class Form2 final : public ScheduleWindow {
+    Q_OBJECT
+
+public:
+    // Loads the window: today's date, the scroll range, then the schedule
+    // built, dated and rounded from the main window's inputs and results.
+    explicit Form2(MainWindowLink& main, QWidget* parent = nullptr);
+
+    // The save button: disables itself, then writes pav6-deffplat.txt.
+    void SaveDifferentiatedSchedule();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void RestoreMainWindow() override;
+
+private:
+    void Form_Activate();
+    void DTPicker1_Change();
+
+    LoanTerms terms_;
+    QLabel* Label1 = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QPushButton* PRINTGRAF = nullptr;
+    QToolButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+};

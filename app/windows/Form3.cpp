@@ -1,0 +1,105 @@
+#include "Form3.h"
+
+#include "FormGeometry.h"
+#include "GridScheduleTable.h"
+#include "GuardedStep.h"
+#include "ScheduleExport.h"
+
+#include <Cellaro/Cellaro.h>
+#include <ControlHost/OleColor.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QLineEdit* HiddenField(QWidget* parent, const QString& name) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->hide();
+    return field;
+}
+}  // namespace
+
+Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, parent, 9300, 8475) {
+    setObjectName(QStringLiteral("Form3"));
+    CreateGrid(QStringLiteral("Cellaro2"), QStringLiteral("VScroll2"), 9021, 14);
+    // The negative-value message lies under the results it replaces.
+    Label1 = CreateLabel(QStringLiteral("Label1"), 120, 6720, 9015, 615, Qt::AlignHCenter | Qt::AlignTop, true);
+    Label2 = CreateLabel(QStringLiteral("Label2"), 120, 6240, 4935, 255);
+    annINFO = CreateLabel(QStringLiteral("annINFO"), 5280, 6360, 3825, 390, Qt::AlignHCenter | Qt::AlignTop, true);
+    Label3 = CreateLabel(QStringLiteral("Label3"), 120, 6600, 4935, 255);
+    Label5 = CreateLabel(QStringLiteral("Label5"), 5280, 6840, 3780, 435, Qt::AlignHCenter | Qt::AlignTop);
+    Label5->setText(QStringLiteral("При таких условиях Ваш доход должен быть не меньше чем :"));
+    Label4 = CreateLabel(QStringLiteral("Label4"), 120, 6960, 4935, 255);
+
+    annXrenVam = new QLineEdit(this);
+    annXrenVam->setObjectName(QStringLiteral("annXrenVam"));
+    annXrenVam->setReadOnly(true);
+    annXrenVam->setAlignment(Qt::AlignCenter);
+    QPalette face = annXrenVam->palette();
+    face.setColor(QPalette::Base, ControlHost::ColorFromOle(ControlHost::SysButtonFace));
+    annXrenVam->setPalette(face);
+    PlaceInTwips(*annXrenVam, 6600, 7320, 1095, 285);
+
+    PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
+                              5160, 7800, 1215, 495);
+    PRINTGRAF2->setEnabled(false);
+    Command12 = CreatePictureButton(QStringLiteral("Command12"), QStringLiteral("Сохранить"),
+                                    QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 6480, 7800, 1335,
+                                    495);
+    Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("Закрыть"),
+                             QStringLiteral("Закрыть график платежей"), 7920, 7800, 1215, 495);
+    Text1 = HiddenField(this, QStringLiteral("Text1"));
+    Text2 = HiddenField(this, QStringLiteral("Text2"));
+    Text4 = HiddenField(this, QStringLiteral("Text4"));
+
+    // Load.
+    setWindowTitle(QStringLiteral("График платежей. (Аннуитетные платежи)"));
+    Command22->setEnabled(true);
+    const LoanTerms terms = main_.inputs().annuityTerms();
+    GridScheduleTable table(grid());
+    Guarded([&] {
+        BuildAnnuitySchedule(table, terms, main_.annTwoPlat().toStdString());
+        totals_ = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
+    });
+    ShowTotals();
+
+    connect(Command12, &QToolButton::clicked, this, [this] {
+        Command12->setEnabled(false);
+        SaveAnnuitySchedule();
+    });
+    connect(Command22, &QPushButton::clicked, this, &Form3::CloseByButton);
+}
+
+void Form3::ShowTotals() {
+    Label2->setText(Q(totals_.Label2));
+    Label3->setText(Q(totals_.Label3));
+    Label4->setText(Q(totals_.Label4));
+    Text4->setText(Q(totals_.Text4));
+    Text1->setText(Q(totals_.Text1));
+    Text2->setText(Q(totals_.Text2));
+    annINFO->setText(Q(totals_.annINFO));
+    annXrenVam->setText(Q(totals_.annXrenVam));
+    if (totals_.negativeGuard) {
+        QPalette red = Label1->palette();
+        red.setColor(QPalette::WindowText, ControlHost::ColorFromOle(ControlHost::OleRgb(255, 0, 0)));
+        Label1->setPalette(red);
+        Label1->setText(Q(totals_.Label1));
+        for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, annINFO, annXrenVam,
+                                                                PRINTGRAF2, Command12})
+            hidden->hide();
+    }
+    SetScrollRange(grid().Rows() - 1);
+}
+
+void Form3::SaveAnnuitySchedule() {
+    GridScheduleTable table(grid());
+    const QStringList lines = AnnuityExportLines(AnnuityExportTerms(main_.inputs()), totals_, table);
+    SaveToDesktop(*Command12, AnnuityExportFileName, lines);
+}
+
+void Form3::RestoreMainWindow() { main_.setAnnRASCHETEnabled(true); }

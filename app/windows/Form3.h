@@ -1,0 +1,50 @@
+#pragma once
+// The annuity schedule window: the schedule of the annuity frame in its grid
+// Cellaro2, with the term, the totals, the minimum income and the verdict
+// computed from it.
+
+#include "ScheduleWindow.h"
+
+#include "AnnuitySchedule.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+class Form3 final : public ScheduleWindow {
+    Q_OBJECT
+
+public:
+    // Loads the window: the schedule built from the main window's annuity
+    // inputs and payment, then its totals and verdict, which also set the
+    // scroll range and may hide the results and the save and print buttons.
+    explicit Form3(MainWindowLink& main, QWidget* parent = nullptr);
+
+    // The results computed as the window loaded.
+    const AnnuityTotals& totals() const { return totals_; }
+
+    // The save button: disables itself, then writes pav6-annplat.txt.
+    void SaveAnnuitySchedule();
+
+protected:
+    void RestoreMainWindow() override;
+
+private:
+    void ShowTotals();
+
+    AnnuityTotals totals_;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* annINFO = nullptr;
+    QLineEdit* annXrenVam = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QPushButton* PRINTGRAF2 = nullptr;
+    QToolButton* Command12 = nullptr;
+    QPushButton* Command22 = nullptr;
+};

@@ -1,0 +1,131 @@
+#include "ScheduleWindow.h"
+
+#include "FormGeometry.h"
+#include "GuardedStep.h"
+#include "ScheduleExport.h"
+#include "ScheduleGridSettings.h"
+
+#include <Cellaro/Cellaro.h>
+#include <ControlHost/ControlRegistry.h>
+#include <ControlHost/FontMapping.h>
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+ScheduleWindow::ScheduleWindow(MainWindowLink& main, QWidget* parent, int widthTwips, int heightTwips)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    ControlHost::InstallFontSubstitutions();
+    QWidget::setFont(ControlHost::FormFont());
+    setFixedSize(RectFromTwips(0, 0, widthTwips, heightTwips).size());
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ScheduleWindow::CreateGrid(const QString& gridName, const QString& scrollBarName, int barLeft, int barTop) {
+    Cellaro::RegisterClass();
+    const ControlHost::PropertyBag settings = ScheduleGridSettings();
+    QWidget* control = ControlHost::ControlRegistry::instance().create(Cellaro::ClassName(), this, gridName, &settings);
+    grid_ = qobject_cast<Cellaro*>(control);
+    PlaceInTwips(*grid_, 0, 0, 9300, 6000);
+
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setObjectName(scrollBarName);
+    PlaceInTwips(*scrollBar_, barLeft, barTop, 275, 5970);
+    scrollBar_->setRange(1, 600);
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(5);
+    scrollBar_->setValue(1);
+    scrollBar_->raise();
+
+    // The bar alone decides the first visible month: a move of the bar
+    // scrolls the grid, and any other scrolling of the grid (wheel, keys,
+    // the current cell leaving the view) is undone at once.
+    connect(scrollBar_, &QScrollBar::valueChanged, this, &ScheduleWindow::ShowScrollBarMonth);
+    connect(grid_, &Cellaro::ScrollEvent, this, &ScheduleWindow::ShowScrollBarMonth);
+}
+
+void ScheduleWindow::ShowScrollBarMonth() {
+    // The grid clamps a top row past its scroll range; it then reports no
+    // move, so this cannot recurse.
+    Guarded([&] {
+        if (grid_->TopRow() != scrollBar_->value()) grid_->setTopRow(scrollBar_->value());
+    });
+}
+
+void ScheduleWindow::SetScrollRange(int months) { scrollBar_->setRange(1, months > 23 ? months - 23 : 1); }
+
+QLabel* ScheduleWindow::CreateLabel(const QString& name, int left, int top, int width, int height,
+                                    Qt::Alignment alignment, bool bold) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    label->setWordWrap(true);
+    if (bold) label->setFont(ControlHost::FormFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    PlaceInTwips(*label, left, top, width, height);
+    return label;
+}
+
+QPushButton* ScheduleWindow::CreateButton(const QString& name, const QString& caption, const QString& tooltip,
+                                          int left, int top, int width, int height) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setToolTip(tooltip);
+    PlaceInTwips(*button, left, top, width, height);
+    return button;
+}
+
+QToolButton* ScheduleWindow::CreatePictureButton(const QString& name, const QString& caption, const QString& tooltip,
+                                                 int left, int top, int width, int height) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(tooltip);
+    button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    button->setIconSize(QSize(12, 12));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    PlaceInTwips(*button, left, top, width, height);
+    return button;
+}
+
+void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName, const QStringList& lines) {
+    QString error;
+    const QString path = DesktopExportPath(fileName, &error);
+    if (path.isEmpty() || !WriteExport(path, lines, &error)) {
+        button.setEnabled(true);
+        ShowMessage(QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);
+        return;
+    }
+    ShowMessage(QStringLiteral("График платежей сохранен в файл\n%1").arg(QDir::toNativeSeparators(path)), false);
+}
+
+// Window-modal and not waiting: the schedule window stays responsive to the
+// event loop, and the tests read the message without a nested loop.
+void ScheduleWindow::ShowMessage(const QString& text, bool failed) {
+    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, QStringLiteral("Pavora v6"),
+                                text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("SaveMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void ScheduleWindow::CloseByButton() {
+    close();
+    RestoreMainWindow();
+}
+
+// The frame's close button does what the window's own close button does;
+// the main window closing the window from code does not.
+void ScheduleWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && event->spontaneous()) RestoreMainWindow();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// What the two schedule windows share: a fixed-size top-level window centred
+// on the screen that deletes itself when closed; the schedule grid, created
+// by class name with its forms' settings; the scroll bar that alone decides
+// the grid's first visible month; saving to the desktop with a message that
+// says where the file went or why it did not; and the frame's close button
+// acting as the window's own close button.
+
+#include "MainWindowLink.h"
+
+#include <QWidget>
+
+class Cellaro;
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+class ScheduleWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    Cellaro& grid() const { return *grid_; }
+    QScrollBar& scrollBar() const { return *scrollBar_; }
+
+protected:
+    // The client area is the form's designed size, so that no control is cut
+    // whatever frame the desktop adds.
+    ScheduleWindow(MainWindowLink& main, QWidget* parent, int widthTwips, int heightTwips);
+
+    // The grid over the top of the window (0, 0, 9300 x 6000 twips) and the
+    // scroll bar standing over its right edge.
+    void CreateGrid(const QString& gridName, const QString& scrollBarName, int barLeft, int barTop);
+    QLabel* CreateLabel(const QString& name, int left, int top, int width, int height,
+                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop, bool bold = false);
+    QPushButton* CreateButton(const QString& name, const QString& caption, const QString& tooltip, int left, int top,
+                              int width, int height);
+    // A button with a small picture above its caption.
+    QToolButton* CreatePictureButton(const QString& name, const QString& caption, const QString& tooltip,
+                                     int left, int top, int width, int height);
+
+    // Up to 23 months the bar cannot move; beyond, it runs from 1 to the
+    // months less 23, so that its last value shows the last month at the
+    // bottom of the grid.
+    void SetScrollRange(int months);
+
+    // Writes the export lines to the file of that name on the desktop and
+    // tells the user where it went; on failure says why and enables `button`
+    // again, so that the user can retry.
+    void SaveToDesktop(QAbstractButton& button, const char* fileName, const QStringList& lines);
+
+    // The window's own close button: closes the window, then restores the
+    // main window's state for this loan kind.
+    void CloseByButton();
+    virtual void RestoreMainWindow() = 0;
+
+    void closeEvent(QCloseEvent* event) override;
+
+    MainWindowLink& main_;
+
+private:
+    void ShowScrollBarMonth();
+    void ShowMessage(const QString& text, bool failed);
+
+    Cellaro* grid_ = nullptr;
+    QScrollBar* scrollBar_ = nullptr;
+};

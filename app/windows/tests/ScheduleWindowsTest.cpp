@@ -1,0 +1,440 @@
+// The schedule windows on the offscreen platform: their grids and saved files
+// against what `orvel export` computes and writes for the same inputs, the
+// results and the negative-value guard, the scroll bar that alone moves the
+// grid, re-dating, closing, and saving when the desktop or the disk fails.
+#include "BatchExport.h"
+#include "FakeMainWindow.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "PlainTable.h"
+#include "ScheduleExport.h"
+#include "TextFile.h"
+
+#include <Cellaro/Cellaro.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <map>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+using Typed = std::vector<std::pair<FieldId, QString>>;
+
+// The batch option of each field the cases type into.
+const std::map<FieldId, QString>& OptionOf() {
+    static const std::map<FieldId, QString> options = {
+        {FieldId::annSUMMbank, "--amount"},    {FieldId::annMES, "--term"},
+        {FieldId::annGODpros, "--rate"},       {FieldId::annMESpros1, "--fee1"},
+        {FieldId::annMESpros2, "--fee2"},      {FieldId::annDOXOD, "--income"},
+        {FieldId::annGetPlat, "--payment"},    {FieldId::annRazKomis, "--one-off"},
+        {FieldId::annFirstKomis, "--first-year"}, {FieldId::annOtherKomis, "--later-years"},
+        {FieldId::deffSUMMbank, "--amount"},   {FieldId::deffMES, "--term"},
+        {FieldId::deffGODpros, "--rate"},      {FieldId::deffMESpros1, "--fee1"},
+        {FieldId::deffMESpros2, "--fee2"},     {FieldId::deffDOXOD, "--income"},
+    };
+    return options;
+}
+
+struct WindowCase {
+    const char* name;
+    bool annuity;
+    Typed typed;
+    PlatMode platMode = PlatMode::Term;
+    KomisMode komisMode = KomisMode::None;
+    int months;     // rows of the schedule
+    int scrollMax;  // the scroll bar's Max
+};
+
+class ScheduleWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "schedule_window_tests";
+        static char* argv[] = {name, nullptr};
+        if (!qApp) app = new QApplication(argc, argv);
+    }
+    static void TearDownTestSuite() {
+        delete app;
+        app = nullptr;
+    }
+
+    // A home folder of the test's own with a desktop folder in it.
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        savedHome = qgetenv("HOME");
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        ASSERT_TRUE(QDir(home.path()).mkpath("Desktop"));
+        settingsPath = home.filePath("01.bdat");
+        ASSERT_TRUE(SaveSettings(settingsPath, DefaultSettings()));
+    }
+    void TearDown() override {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    }
+
+    // The main window after the user typed the case's values.
+    static void Prepare(FakeMainWindow& main, const WindowCase& c) {
+        for (const auto& [field, value] : c.typed) main.type(field, value);
+        main.fields.platMode = c.platMode;
+        main.fields.komisMode = c.komisMode;
+    }
+
+    // The lines `orvel export` writes for the case, from the same settings.
+    QByteArray BatchBytes(const WindowCase& c, const QString& date = QString()) {
+        const QString out = home.filePath("batch.txt");
+        QStringList args{c.annuity ? "annuity" : "differentiated", "--settings", settingsPath, "--out", out};
+        for (const auto& [field, value] : c.typed) args << OptionOf().at(field) << value;
+        if (!date.isEmpty()) args << "--date" << date;
+        QString o, e;
+        QTextStream os(&o), es(&e);
+        EXPECT_EQ(RunBatchExport(args, os, es), 0) << e.toStdString();
+        QFile file(out);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    static QStringList Lines(const QByteArray& bytes) {
+        QStringList lines = TextFile::Decode(bytes).split("\r\n");
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        return lines;
+    }
+
+    // Every cell of the grid against the row lines of an export (line 22 on).
+    static void ExpectGridHolds(Cellaro& grid, const QStringList& exportLines) {
+        const QStringList rows = exportLines.mid(21);
+        ASSERT_EQ(grid.Rows(), rows.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells = rows[r].split('\t');
+            ASSERT_EQ(cells.size(), 8) << rows[r].toStdString();
+            for (int col = 0; col < ScheduleTable::ColumnCount; ++col)
+                ASSERT_EQ(grid.TextMatrix(r, col), cells[col]) << "row " << r << " column " << col;
+        }
+    }
+
+    static std::unique_ptr<ScheduleWindow> Open(FakeMainWindow& main, bool annuity) {
+        if (annuity) return std::make_unique<Form3>(main);
+        return std::make_unique<Form2>(main);
+    }
+
+    template <typename T = QWidget>
+    static T& Child(QWidget& window, const char* name) {
+        T* child = window.findChild<T*>(QString::fromLatin1(name));
+        if (!child) throw std::runtime_error(std::string("no child ") + name);
+        return *child;
+    }
+
+    // The save message's text, closing the message; empty when none is shown.
+    static QString TakeMessage(QWidget& window) {
+        auto* box = window.findChild<QMessageBox*>("SaveMessage");
+        if (!box) return QString();
+        const QString text = box->text();
+        delete box;
+        return text;
+    }
+
+    QByteArray FileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
+    }
+
+    static QApplication* app;
+    QTemporaryDir home;
+    QByteArray savedHome, savedConfig;
+    QString settingsPath;
+};
+QApplication* ScheduleWindows::app = nullptr;
+
+class WindowCases : public ScheduleWindows, public ::testing::WithParamInterface<WindowCase> {};
+
+// The grid holds exactly the export's texts; saving disables the button,
+// replaces an older file with the export's bytes and names the path.
+TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
+    const WindowCase& c = GetParam();
+    FakeMainWindow main;
+    Prepare(main, c);
+    const QByteArray batch = BatchBytes(c);
+    const QStringList batchLines = Lines(batch);
+    ASSERT_EQ(batchLines.size(), 22 + c.months);
+
+    auto window = Open(main, c.annuity);
+    ExpectGridHolds(window->grid(), batchLines);
+    EXPECT_EQ(window->scrollBar().minimum(), 1);
+    EXPECT_EQ(window->scrollBar().maximum(), c.scrollMax);
+    if (c.annuity) {
+        EXPECT_EQ(Child<QLabel>(*window, "Label2").text(), QStringLiteral("Кредит на %1 мес.").arg(c.months));
+        EXPECT_EQ(Child<QLabel>(*window, "annINFO").text(), batchLines[16]);
+        EXPECT_EQ("При таких условиях Ваш доход должен быть не меньше " +
+                      Child<QLineEdit>(*window, "annXrenVam").text(),
+                  batchLines[17]);
+        EXPECT_FALSE(Child(*window, "PRINTGRAF2").isEnabled());
+    } else {
+        EXPECT_EQ(main.calls, QStringList{"deffGRAFPLAT off"});
+        EXPECT_FALSE(Child(*window, "PRINTGRAF").isEnabled());
+    }
+
+    const QString path = QDir(home.filePath("Desktop")).filePath(c.annuity ? "pav6-annplat.txt" : "pav6-deffplat.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x'));
+    }
+    auto& save = Child<QAbstractButton>(*window, c.annuity ? "Command12" : "Command1");
+    ASSERT_TRUE(save.isEnabled());
+    QTest::mouseClick(&save, Qt::LeftButton);
+    EXPECT_FALSE(save.isEnabled());
+    EXPECT_EQ(FileBytes(path), batch);
+    EXPECT_TRUE(TakeMessage(*window).endsWith(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, WindowCases,
+    ::testing::Values(
+        WindowCase{"Annuity12",
+                   true,
+                   {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"},
+                    {FieldId::annDOXOD, "220"}},
+                   PlatMode::Term, KomisMode::None, 12, 1},
+        WindowCase{"AnnuityYearlyCommissions",
+                   true,
+                   {{FieldId::annSUMMbank, "100000"}, {FieldId::annMES, "24"}, {FieldId::annGODpros, "12"},
+                    {FieldId::annMESpros1, "0,5"}, {FieldId::annFirstKomis, "100"}, {FieldId::annOtherKomis, "50"}},
+                   PlatMode::Term, KomisMode::Yearly, 24, 1},
+        WindowCase{"Annuity23ByPayment",
+                   true,
+                   {{FieldId::annSUMMbank, "1000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "50"}},
+                   PlatMode::Payment, KomisMode::None, 23, 1},
+        WindowCase{"Annuity25", true,
+                   {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "25"}, {FieldId::annGODpros, "12"}},
+                   PlatMode::Term, KomisMode::None, 25, 2},
+        WindowCase{"Annuity600",
+                   true,
+                   {{FieldId::annSUMMbank, "100000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "987"}},
+                   PlatMode::Payment, KomisMode::None, 600, 577},
+        WindowCase{"Differentiated12",
+                   false,
+                   {{FieldId::deffSUMMbank, "600"}, {FieldId::deffMES, "12"}, {FieldId::deffGODpros, "12"},
+                    {FieldId::deffMESpros1, "0,5"}, {FieldId::deffDOXOD, "100"}},
+                   PlatMode::Term, KomisMode::None, 12, 1},
+        WindowCase{"Differentiated24", false,
+                   {{FieldId::deffSUMMbank, "5000"}, {FieldId::deffMES, "24"}, {FieldId::deffGODpros, "9,5"}},
+                   PlatMode::Term, KomisMode::None, 24, 1},
+        WindowCase{"Differentiated600", false,
+                   {{FieldId::deffSUMMbank, "100000"}, {FieldId::deffMES, "600"}, {FieldId::deffGODpros, "12"}},
+                   PlatMode::Term, KomisMode::None, 600, 577}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// A first month whose repayment is negative: the message in red, the results
+// and the save and print buttons hidden, the table still there.
+TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
+    const struct {
+        Typed typed;
+        PlatMode platMode;
+        KomisMode komisMode;
+    } cases[] = {
+        {{{FieldId::annSUMMbank, "1000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "5"}},
+         PlatMode::Payment, KomisMode::None},
+        {{{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"},
+          {FieldId::annRazKomis, "500"}},
+         PlatMode::Term, KomisMode::FirstPayment},
+    };
+    for (const auto& c : cases) {
+        FakeMainWindow main;
+        Prepare(main, WindowCase{"", true, c.typed, c.platMode, c.komisMode, 0, 0});
+        Form3 window(main);
+        window.show();
+        PlainTable plain;
+        BuildAnnuitySchedule(plain, main.fields.annuityTerms(), main.annTwoPlat().toStdString());
+        SCOPED_TRACE(plain.rowCount());
+        EXPECT_EQ(window.grid().Rows(), plain.rowCount());
+        // The range is still set, from the whole table.
+        EXPECT_EQ(window.scrollBar().maximum(), plain.rowCount() > 24 ? plain.rowCount() - 24 : 1);
+        const QLabel& message = Child<QLabel>(window, "Label1");
+        EXPECT_EQ(message.text().toStdString(), NegativeScheduleMessage);
+        EXPECT_EQ(message.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        EXPECT_TRUE(message.isVisible());
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "annINFO", "annXrenVam", "PRINTGRAF2", "Command12"})
+            EXPECT_FALSE(Child(window, name).isVisible()) << name;
+        EXPECT_TRUE(Child(window, "Command22").isVisible());
+        EXPECT_TRUE(window.grid().isVisible());
+    }
+}
+
+// Only the scroll bar moves the grid's first visible month: the grid's own
+// scrolling by code, wheel or keys is undone.
+TEST_F(ScheduleWindows, ScrollBarAloneDecidesTheFirstVisibleMonth) {
+    FakeMainWindow main;
+    main.type(FieldId::deffMES, "600");
+    Form2 window(main);
+    window.show();
+    Cellaro& grid = window.grid();
+    QScrollBar& bar = window.scrollBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    bar.setValue(100);
+    EXPECT_EQ(grid.TopRow(), 100);
+    grid.setTopRow(7);
+    EXPECT_EQ(grid.TopRow(), 100);
+
+    QWidget* viewport = grid.findChild<QAbstractScrollArea*>()->viewport();
+    QWheelEvent wheel(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -360),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(grid.TopRow(), 100);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, 30));
+    for (int i = 0; i < 40; ++i) QTest::keyClick(viewport, Qt::Key_Down);
+    QTest::keyClick(viewport, Qt::Key_PageDown);
+    EXPECT_EQ(grid.TopRow(), 100);
+
+    // The last value shows the last month at the bottom of the grid.
+    // The last value shows month 577 and the last month (the grid keeps its
+    // last row at the bottom when more rows fit than the bar counts on).
+    bar.setValue(bar.maximum());
+    EXPECT_LE(grid.TopRow(), 577);
+    EXPECT_TRUE(grid.RowIsVisible(577));
+    EXPECT_TRUE(grid.RowIsVisible(600));
+
+    bar.setValue(1);
+    EXPECT_EQ(grid.TopRow(), 1);
+}
+
+// A schedule that fits the grid: the bar cannot move, nor can the grid.
+TEST_F(ScheduleWindows, ShortScheduleStaysAtItsFirstMonth) {
+    FakeMainWindow main;
+    main.type(FieldId::annMES, "12");
+    Form3 window(main);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.scrollBar().triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(window.scrollBar().value(), 1);
+    QWidget* viewport = window.grid().findChild<QAbstractScrollArea*>()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, 30));
+    QTest::keyClick(viewport, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window.grid().TopRow(), 1);
+}
+
+// Picking another first date re-dates column 1 and leaves every amount.
+TEST_F(ScheduleWindows, RedatingChangesTheDateColumnOnly) {
+    const WindowCase c{"", false,
+                       {{FieldId::deffSUMMbank, "150000"}, {FieldId::deffMES, "36"}, {FieldId::deffGODpros, "14,5"}},
+                       PlatMode::Term, KomisMode::None, 36, 13};
+    FakeMainWindow main;
+    Prepare(main, c);
+    Form2 window(main);
+    Cellaro& grid = window.grid();
+    std::vector<QStringList> before(size_t(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int col = 0; col < 7; ++col) before[size_t(r)] << grid.TextMatrix(r, col);
+
+    Child<QDateEdit>(window, "DTPicker1").setDate(QDate(2026, 3, 5));
+    ExpectGridHolds(grid, Lines(BatchBytes(c, "05.03.2026")));
+    EXPECT_EQ(grid.TextMatrix(2, 1), "04.04.2026");
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int col = 0; col < 7; ++col)
+            if (col != 1) {
+                ASSERT_EQ(grid.TextMatrix(r, col), before[size_t(r)][col]) << r << "," << col;
+            }
+}
+
+// The window's own close button and the frame's close button restore the
+// main window's state; the main window closing the window from code does not.
+TEST_F(ScheduleWindows, ClosingRestoresTheMainWindowOnlyWhenTheUserCloses) {
+    enum class How { Button, Frame, Code };
+    const struct {
+        bool annuity;
+        How how;
+        QStringList calls;
+    } cases[] = {
+        {false, How::Button, {"deffGRAFPLAT off", "differentiated cleared"}},
+        {false, How::Frame, {"deffGRAFPLAT off", "differentiated cleared"}},
+        {false, How::Code, {"deffGRAFPLAT off"}},
+        {true, How::Button, {"annRASCHET on"}},
+        {true, How::Frame, {"annRASCHET on"}},
+        {true, How::Code, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.how) + 3 * c.annuity);
+        FakeMainWindow main;
+        QPointer<ScheduleWindow> window = Open(main, c.annuity).release();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        switch (c.how) {
+        case How::Button:
+            QTest::mouseClick(&Child<QAbstractButton>(*window, c.annuity ? "Command22" : "Command2"), Qt::LeftButton);
+            break;
+        case How::Frame: {
+            // What the desktop delivers when the user clicks the frame's close button.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::sendEvent(window->windowHandle(), &close);
+            break;
+        }
+        case How::Code: window->close(); break;
+        }
+        EXPECT_EQ(main.calls, c.calls);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        delete window.data();
+    }
+}
+
+// Without a desktop folder the file goes to the home folder; without either
+// (HOME unset or the root) nothing is written and the user is told why.
+TEST_F(ScheduleWindows, SavingWithoutADesktopFolder) {
+    ASSERT_TRUE(QDir(home.filePath("Desktop")).removeRecursively());
+    const bool rootFileBefore = QFile::exists("/pav6-annplat.txt");
+    const struct {
+        const char* home;  // nullptr: unset
+        bool saved;
+    } cases[] = {{"", true}, {"/", false}, {nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home ? c.home : "unset");
+        if (!c.home) {
+            qunsetenv("HOME");
+        } else if (*c.home) {
+            qputenv("HOME", c.home);
+        }
+        FakeMainWindow main;
+        main.type(FieldId::annMES, "12");
+        Form3 window(main);
+        auto& save = Child<QAbstractButton>(window, "Command12");
+        save.click();
+        const QString message = TakeMessage(window);
+        if (c.saved) {
+            const QString inHome = home.filePath("pav6-annplat.txt");
+            EXPECT_TRUE(QFile::exists(inHome));
+            EXPECT_TRUE(message.endsWith(inHome)) << message.toStdString();
+        } else {
+            EXPECT_TRUE(message.contains("Не найдена папка рабочего стола")) << message.toStdString();
+        }
+        EXPECT_EQ(save.isEnabled(), !c.saved);
+        EXPECT_EQ(QFile::exists("/pav6-annplat.txt"), rootFileBefore);
+    }
+}
+
+}  // namespace
