@@ -26,6 +26,8 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    // A later first date would date the last months past the year 9999.
+    DTPicker1->setMaximumDate(QDateFromDate(LatestFirstPaymentDate()));
     DTPicker1->setGeometry(RectFromTwips(3480, 6330, 2055, 285));
 
     PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),

@@ -361,6 +361,18 @@ TEST_F(ScheduleWindows, RedatingChangesTheDateColumnOnly) {
             }
 }
 
+// The picker stops at the latest first date whose 600th payment still has a
+// four-digit year; a later pick is held there.
+TEST_F(ScheduleWindows, LatestFirstDateDatesTheLastMonthInTheYear9999) {
+    FakeMainWindow main;
+    main.type(FieldId::deffMES, "600");
+    Form2 window(main);
+    auto& picker = Child<QDateEdit>(window, "DTPicker1");
+    picker.setDate(QDate(9999, 12, 31));
+    EXPECT_EQ(window.grid().TextMatrix(600, 1), "31.12.9999");
+    EXPECT_EQ(window.grid().TextMatrix(1, 1), QString::fromStdString(TextFromDate(LatestFirstPaymentDate())));
+}
+
 // The window's own close button and the frame's close button restore the
 // main window's state; the main window closing the window from code does not.
 TEST_F(ScheduleWindows, ClosingRestoresTheMainWindowOnlyWhenTheUserCloses) {
@@ -435,6 +447,52 @@ TEST_F(ScheduleWindows, SavingWithoutADesktopFolder) {
         EXPECT_EQ(save.isEnabled(), !c.saved);
         EXPECT_EQ(QFile::exists("/pav6-annplat.txt"), rootFileBefore);
     }
+}
+
+// A write that fails part way (the file size limit stands in for a full
+// disk) keeps the old file whole, says why and lets the user retry. Runs in
+// a child process, which alone has the lowered limit.
+TEST_F(ScheduleWindows, FailedWriteKeepsTheOldFileAndEnablesSaveAgain) {
+    const QString path = home.filePath("Desktop/pav6-annplat.txt");
+    const QByteArray old = QByteArray("old schedule\r\n").repeated(100);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PAVORA_SAVE_CHILD_HOME", home.path());
+    child.setProcessEnvironment(env);
+    child.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8192, 8192};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    child.start("/proc/self/exe", {"--gtest_filter=ScheduleWindows.SaveUnderFileSizeLimitChild"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(home.filePath("Desktop")).entryList(QDir::Files), QStringList{"pav6-annplat.txt"});
+}
+
+// The child's part of the test above.
+TEST_F(ScheduleWindows, SaveUnderFileSizeLimitChild) {
+    const QByteArray childHome = qgetenv("PAVORA_SAVE_CHILD_HOME");
+    if (childHome.isEmpty()) GTEST_SKIP() << "runs as the child of FailedWriteKeepsTheOldFileAndEnablesSaveAgain";
+    qputenv("HOME", childHome);
+    FakeMainWindow main;
+    main.type(FieldId::annSUMMbank, "100000");
+    main.type(FieldId::annMES, "240");
+    Form3 window(main);
+    auto& save = Child<QAbstractButton>(window, "Command12");
+    save.click();
+    const QString message = TakeMessage(window);
+    EXPECT_TRUE(message.startsWith("График платежей не сохранен.")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << message.toStdString();
+    EXPECT_TRUE(save.isEnabled());
 }
 
 }  // namespace
