@@ -4,11 +4,11 @@
 #include "FormGeometry.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
-#include "NumberText.h"
 #include "QtDate.h"
 #include "ScheduleExport.h"
 
 #include <Cellaro/Cellaro.h>
+#include <PavoraCore/NumberText.h>
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 // The calculator's payment dates and the date pickers' QDate.
 
-#include "DateText.h"
+#include <PavoraCore/DateText.h>
 
 #include <QDate>
 
