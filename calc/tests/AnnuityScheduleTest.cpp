@@ -111,6 +111,11 @@ TEST(AnnuitySchedule, ZeroRateRunsUntilTheDebtIsCleared) {
     EXPECT_EQ(b.table.cellText(10, 6), "0");
     EXPECT_EQ(b.totals.Text4, "1000");
 
+    // A one-month loan clears its debt with its first payment.
+    Built oneMonth = Build(Loan("1000", "1", "0"));
+    ASSERT_EQ(oneMonth.table.rowCount() - 1, 1);
+    EXPECT_EQ(Cells(oneMonth.table, 1), (Row{"1000", "0", "1000", "0", "0"}));
+
     Built term = Build(Loan("1200", "12", "0"));
     ASSERT_EQ(term.table.rowCount() - 1, 12);
     EXPECT_EQ(Cells(term.table, 12), (Row{"100", "0", "100", "0", "0"}));
@@ -118,14 +123,12 @@ TEST(AnnuitySchedule, ZeroRateRunsUntilTheDebtIsCleared) {
 
 TEST(AnnuitySchedule, TotalsAndVerdict) {
     Built b = Build(Loan("1000", "12", "12"), "219", 40);
-    double paid = 0, interest = 0;
-    for (int r = 1; r <= 12; ++r) {
-        paid += NumberFromText(b.table.cellText(r, 2));
-        interest += NumberFromText(b.table.cellText(r, 3)) + NumberFromText(b.table.cellText(r, 5));
-    }
-    EXPECT_EQ(b.totals.totalPaid, paid);
-    EXPECT_EQ(b.totals.Label3, "Вся сумма выплат банку " + TextFromNumber(Round2(paid)));
-    EXPECT_EQ(b.totals.Label4, "Все выплаченные проценты и комиссии " + TextFromNumber(Round2(interest)));
+    // Eleven payments of 88,85 and a last one of 87,87; the interest column
+    // of the same table (as a spreadsheet sums the shown cells); no
+    // commissions.
+    EXPECT_EQ(b.totals.Text4, "1065,22");
+    EXPECT_EQ(b.totals.Label3, "Вся сумма выплат банку 1065,22");
+    EXPECT_EQ(b.totals.Label4, "Все выплаченные проценты и комиссии 65,21");
     EXPECT_EQ(b.totals.Text2, "220");
     EXPECT_EQ(b.totals.verdict, Verdict::Refuse);  // 220 > 219
     EXPECT_EQ(Build(Loan("1000", "12", "12"), "220", 40).totals.verdict, Verdict::Give);
