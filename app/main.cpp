@@ -1,9 +1,22 @@
-// orvel: the consumer-loan calculator.
+// orvel: the consumer-loan calculator. Without arguments it opens the main
+// window; `orvel export ...` is the batch mode, which needs no display.
 #include "BatchExport.h"
+#include "WindowMode.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     // The batch mode touches no window-system resource.
@@ -14,8 +27,25 @@ int main(int argc, char* argv[]) {
         QStringList args = QCoreApplication::arguments().mid(2);
         return RunBatchExport(args, out, err);
     }
-    QCoreApplication app(argc, argv);
+
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QTextStream err(stderr);
-    err << BatchUsage();
-    return 2;
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        QTextStream(stdout) << WindowUsage() << BatchUsage();
+        return 0;
+    }
+    WindowOptions options;
+    QString error;
+    if (!ParseWindowOptions(args, options, error)) {
+        err << "orvel: " << error << Qt::endl << WindowUsage() << BatchUsage();
+        return 2;
+    }
+    if (!DisplayAvailable()) {
+        err << "orvel: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окон работает пакетный режим "
+               "«orvel export ...»"
+            << Qt::endl;
+        return 1;
+    }
+    return RunWindowMode(argc, argv, options);
 }

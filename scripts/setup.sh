@@ -14,6 +14,7 @@ packages=(
   libsqlite3-dev sqlite3
   poppler-utils
   desktop-file-utils
+  libqt6svg6
   qt6-tools-dev libqt6opengl6-dev designer-qt6
   libmuparser-dev
   clang libclang-rt-14-dev

@@ -1,0 +1,331 @@
+#include "Form1.h"
+
+#include "AnnuityCalculation.h"
+#include "InputKeyFilter.h"
+#include "QtDate.h"
+#include "FormGeometry.h"
+
+#include <ControlHost/OleColor.h>
+#include <ControlHost/VbError.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+
+const char* const RatioExplanation =
+    "Сообщение об отрицательном или положительном ответе формируется на основе Вашего дохода. Зависит оно так: "
+    "если ежемесячный платеж равен от 30%-70% Вашего дохода, то ответ положительный, иначе - отрицательный. По "
+    "умолчанию я принял 40%, как и в большинстве банков. Ниже это значение можно изменить.";
+
+// The caption of the chosen option in button text, the others in grey.
+void ShowChosen(QRadioButton* option, bool chosen) {
+    QPalette palette = option->palette();
+    const QColor color = ControlHost::ColorFromOle(chosen ? ControlHost::SysButtonText : ControlHost::SysGrayText);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+    }
+    option->setPalette(palette);
+}
+
+// Focus moves that are no move of the user's between controls: the window
+// getting the focus back, or a popup (context menu, calendar) closing.
+bool IsUserFocusMove(const QFocusEvent& event) {
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+enum class AfterFailedSave { Retry, QuitAnyway, Stay };
+
+AfterFailedSave AskAfterFailedSave(QWidget* parent, const QString& error) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Pavora v6"),
+                    QStringLiteral("Не удалось сохранить настройки: %1").arg(error), QMessageBox::NoButton, parent);
+    QPushButton* retry = box.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
+    QPushButton* quit = box.addButton(QStringLiteral("Выйти без сохранения"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Вернуться"), QMessageBox::RejectRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == retry) return AfterFailedSave::Retry;
+    if (box.clickedButton() == quit) return AfterFailedSave::QuitAnyway;
+    return AfterFailedSave::Stay;
+}
+
+void ShowCalculationError(QWidget* parent, const VbError& error) {
+    QMessageBox::warning(parent, QStringLiteral("Pavora v6"),
+                         QStringLiteral("Расчет не удался: %1").arg(QString::fromStdString(error.description())));
+}
+
+}  // namespace
+
+Form1::Form1(const QString& settingsPath, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      settingsPath_(settingsPath),
+      inputs_(LoadSettings(settingsPath)),
+      c_(BuildForm1Layout(this)),
+      deffResults_(ClearedDifferentiatedResults()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(QIcon(QStringLiteral(":/orvel.svg")));
+    setFixedSize(RectFromTwips(0, 0, Form1WidthTwips, Form1HeightTwips).size());
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    Load();
+    Connect();
+    c_.fields[int(FieldId::annSUMMbank)]->setFocus(Qt::OtherFocusReason);
+}
+
+Form1::~Form1() {
+    delete form2_.data();
+    delete form3_.data();
+}
+
+// The start-up sequence.
+void Form1::Load() {
+    setWindowTitle(QStringLiteral("Pavora v6"));
+    c_.koffINFO->setText(QString::fromUtf8(RatioExplanation));
+
+    // The settings are in the fields, their change rules run (InputFields).
+    for (int i = 0; i < FieldCount; ++i) c_.fields[std::size_t(i)]->setText(inputs_.text(FieldId(i)));
+    c_.Slider1->setValue(inputs_.ratio);
+    c_.Text17->setText(QStringLiteral("%1 %").arg(c_.Slider1->value()));
+
+    ShowDifferentiatedResults(ClearedDifferentiatedResults());
+
+    c_.Option1->setChecked(true);
+    ApplyPaymentMode();
+    c_.Option5->setChecked(true);
+    ApplyCommissionMode();
+
+    c_.annDTPicker2->setDate(QDateFromDate(Today()));
+    inputs_.firstDate = Today();
+}
+
+void Form1::Connect() {
+    for (int i = 0; i < FieldCount; ++i) {
+        QLineEdit* field = c_.fields[std::size_t(i)];
+        new InputKeyFilter(field, FieldId(i));
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this, i](const QString& text) { OnTextChanged(FieldId(i), text); });
+    }
+
+    // Entering a control of a frame closes that frame's schedule window.
+    for (FieldId id : {FieldId::annSUMMbank, FieldId::annGetPlat, FieldId::annGODpros, FieldId::annMESpros1,
+                       FieldId::annMESpros2, FieldId::annRazKomis, FieldId::annFirstKomis, FieldId::annOtherKomis})
+        focusGain_[c_.fields[int(id)]] = FocusGain::CloseAnnuityEnableCalculate;
+    focusGain_[c_.fields[int(FieldId::annMES)]] = FocusGain::CloseAnnuity;
+    for (FieldId id : {FieldId::deffSUMMbank, FieldId::deffMES, FieldId::deffGODpros, FieldId::deffMESpros1,
+                       FieldId::deffMESpros2, FieldId::deffDOXOD})
+        focusGain_[c_.fields[int(id)]] = FocusGain::ClearDifferentiated;
+    for (QWidget* option : {c_.Option2, c_.Option3, c_.Option4, c_.Option5}) {
+        focusGain_[option] = FocusGain::CloseAnnuityEnableCalculate;
+        option->installEventFilter(this);
+    }
+    // The date picker's focus may sit on its inner editor.
+    focusGain_[c_.annDTPicker2] = FocusGain::CloseAnnuityEnableCalculate;
+    c_.annDTPicker2->installEventFilter(this);
+    for (QWidget* inner : c_.annDTPicker2->findChildren<QWidget*>()) {
+        focusGain_[inner] = FocusGain::CloseAnnuityEnableCalculate;
+        inner->installEventFilter(this);
+    }
+
+    connect(c_.Option1, &QRadioButton::toggled, this, &Form1::ApplyPaymentMode);
+    connect(c_.Option2, &QRadioButton::toggled, this, &Form1::ApplyPaymentMode);
+    for (QRadioButton* option : {c_.Option3, c_.Option4, c_.Option5})
+        connect(option, &QRadioButton::toggled, this, &Form1::ApplyCommissionMode);
+    connect(c_.annDTPicker2, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { inputs_.firstDate = DateFromQDate(date); });
+    connect(c_.Slider1, &QSlider::valueChanged, this, &Form1::OnRatioChanged);
+    connect(c_.annRASCHET, &QPushButton::clicked, this, &Form1::CalculateAnnuity);
+    connect(c_.deffRASCHET, &QPushButton::clicked, this, &Form1::CalculateDifferentiated);
+    connect(c_.deffGRAFPLAT, &QPushButton::clicked, this, &Form1::OpenDifferentiatedSchedule);
+    connect(c_.exitoff, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString Form1::annTwoPlat() const { return c_.annTwoPlat->text(); }
+
+void Form1::setDeffGRAFPLATEnabled(bool enabled) { SetEnabledQuietly(c_.deffGRAFPLAT, enabled); }
+
+void Form1::restoreDifferentiatedClearedState() {
+    ShowDifferentiatedResults(ClearedDifferentiatedResults());
+    SetEnabledQuietly(c_.deffRASCHET, true);
+}
+
+void Form1::setAnnRASCHETEnabled(bool enabled) { SetEnabledQuietly(c_.annRASCHET, enabled); }
+
+QWidget* Form1::annuityScheduleWindow() const { return form3_ && form3_->isVisible() ? form3_.data() : nullptr; }
+
+QWidget* Form1::differentiatedScheduleWindow() const {
+    return form2_ && form2_->isVisible() ? form2_.data() : nullptr;
+}
+
+std::optional<FieldId> Form1::FieldOf(const QObject* object) const {
+    for (int i = 0; i < FieldCount; ++i)
+        if (c_.fields[std::size_t(i)] == object) return FieldId(i);
+    return std::nullopt;
+}
+
+// The change rules, after every change of the text whatever made it.
+void Form1::OnTextChanged(FieldId field, const QString& text) {
+    inputs_.setText(field, text);
+    ShowFieldText(field);
+}
+
+void Form1::ShowFieldText(FieldId field) {
+    QLineEdit* edit = c_.fields[int(field)];
+    // Setting the text it already holds is no change and runs nothing.
+    if (edit->text() != inputs_.text(field)) edit->setText(inputs_.text(field));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && IsUserFocusMove(*static_cast<QFocusEvent*>(event))) {
+        if (const std::optional<FieldId> field = FieldOf(watched)) {
+            inputs_.leave(*field);
+            ShowFieldText(*field);
+        }
+    } else if (event->type() == QEvent::FocusIn && !quietFocus_ && !exiting_ &&
+               IsUserFocusMove(*static_cast<QFocusEvent*>(event))) {
+        if (const auto it = focusGain_.find(watched); it != focusGain_.end()) OnFocusGained(it->second);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::OnFocusGained(FocusGain effect) {
+    switch (effect) {
+    case FocusGain::Nothing: break;
+    case FocusGain::CloseAnnuity: CloseAnnuitySchedule(); break;
+    case FocusGain::CloseAnnuityEnableCalculate:
+        CloseAnnuitySchedule();
+        SetEnabledQuietly(c_.annRASCHET, true);
+        break;
+    case FocusGain::ClearDifferentiated:
+        CloseDifferentiatedSchedule();
+        restoreDifferentiatedClearedState();
+        break;
+    }
+}
+
+void Form1::ApplyPaymentMode() {
+    const bool term = !c_.Option2->isChecked();
+    SetEnabledQuietly(c_.fields[int(FieldId::annMES)], term);
+    SetEnabledQuietly(c_.fields[int(FieldId::annGetPlat)], !term);
+    ShowChosen(c_.Option1, term);
+    ShowChosen(c_.Option2, !term);
+    inputs_.platMode = term ? PlatMode::Term : PlatMode::Payment;
+}
+
+void Form1::ApplyCommissionMode() {
+    const bool oneOff = c_.Option3->isChecked();
+    const bool yearly = c_.Option4->isChecked();
+    SetEnabledQuietly(c_.fields[int(FieldId::annRazKomis)], oneOff);
+    for (QWidget* control : {static_cast<QWidget*>(c_.fields[int(FieldId::annFirstKomis)]),
+                             static_cast<QWidget*>(c_.fields[int(FieldId::annOtherKomis)]),
+                             static_cast<QWidget*>(c_.Label2), static_cast<QWidget*>(c_.Label12)})
+        SetEnabledQuietly(control, yearly);
+    ShowChosen(c_.Option3, oneOff);
+    ShowChosen(c_.Option4, yearly);
+    ShowChosen(c_.Option5, !oneOff && !yearly);
+    inputs_.komisMode = oneOff ? KomisMode::FirstPayment : yearly ? KomisMode::Yearly : KomisMode::None;
+}
+
+// The income ratio: shown at once, also while the thumb is dragged; a new
+// ratio makes the differentiated results stale.
+void Form1::OnRatioChanged(int value) {
+    inputs_.ratio = value;
+    c_.Text17->setText(QStringLiteral("%1 %").arg(value));
+    const bool calculateEnabled = c_.deffRASCHET->isEnabled();
+    CloseDifferentiatedSchedule();
+    ShowDifferentiatedResults(ClearedDifferentiatedResults());
+    SetEnabledQuietly(c_.deffRASCHET, calculateEnabled);
+}
+
+void Form1::CalculateAnnuity() {
+    try {
+        c_.annTwoPlat->setText(QString::fromStdString(AnnuityPayment(inputs_.annuityTerms())));
+    } catch (const VbError& error) {
+        ShowCalculationError(this, error);
+        return;
+    }
+    SetEnabledQuietly(c_.annRASCHET, false);
+}
+
+void Form1::CalculateDifferentiated() {
+    try {
+        ShowDifferentiatedResults(::CalculateDifferentiated(inputs_.differentiatedTerms(Today())));
+    } catch (const VbError& error) {
+        ShowCalculationError(this, error);
+    }
+}
+
+void Form1::OpenDifferentiatedSchedule() { SetEnabledQuietly(c_.deffRASCHET, false); }
+
+void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
+    deffResults_ = results;
+    c_.xod->setText(QString::fromStdString(results.xod));
+    c_.deffALLsummBANK->setText(QString::fromStdString(results.deffALLsummBANK));
+    c_.deffITOGOzaPOLZkred->setText(QString::fromStdString(results.deffITOGOzaPOLZkred));
+    c_.deffXRENVAM->setText(QString::fromStdString(results.deffXRENVAM));
+    c_.deffINFO->setText(QString::fromStdString(results.deffINFO));
+    SetEnabledQuietly(c_.deffGRAFPLAT, results.scheduleEnabled);
+}
+
+// Closing a schedule window from here keeps the main window's buttons as the
+// caller's rule leaves them; the window's own closing would enable them.
+void Form1::CloseAnnuitySchedule() {
+    if (!form3_) return;
+    const bool calculateEnabled = c_.annRASCHET->isEnabled();
+    form3_->close();
+    SetEnabledQuietly(c_.annRASCHET, calculateEnabled);
+}
+
+void Form1::CloseDifferentiatedSchedule() {
+    if (!form2_) return;
+    const bool calculateEnabled = c_.deffRASCHET->isEnabled();
+    form2_->close();
+    SetEnabledQuietly(c_.deffRASCHET, calculateEnabled);
+}
+
+void Form1::SetEnabledQuietly(QWidget* control, bool enabled) {
+    QScopedValueRollback<bool> quiet(quietFocus_, true);
+    control->setEnabled(enabled);
+}
+
+bool Form1::SaveForExit() {
+    // The frame's close button leaves the field being edited, as a click on
+    // exitoff does.
+    if (const std::optional<FieldId> field = FieldOf(focusWidget())) {
+        inputs_.leave(*field);
+        ShowFieldText(*field);
+    }
+    for (;;) {
+        QString error;
+        if (SaveSettings(settingsPath_, inputs_.settings(), &error)) return true;
+        switch (AskAfterFailedSave(this, error)) {
+        case AfterFailedSave::Retry: continue;
+        case AfterFailedSave::QuitAnyway: return true;
+        case AfterFailedSave::Stay: return false;
+        }
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!exiting_ && !SaveForExit()) {
+        event->ignore();
+        return;
+    }
+    exiting_ = true;
+    if (form2_) form2_->close();
+    if (form3_) form3_->close();
+    event->accept();
+    QCoreApplication::quit();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Form1, the calculator's main window: the annuity and differentiated input
+// frames, the income ratio, the contacts and the exit button. It keeps every
+// input a well-formed number through the field rules of InputFields (keys,
+// changes, leaving a field), switches the payment and commission modes, runs
+// the two calculations, opens the schedule windows and closes them when the
+// user starts editing their frame, and loads the settings at start and saves
+// them at exit.
+
+#include "Form1Layout.h"
+#include "MainWindowLink.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <optional>
+
+class Form1 : public QWidget, public MainWindowLink {
+    Q_OBJECT
+
+public:
+    // Runs the start-up sequence with the settings file at `settingsPath`,
+    // which exit writes back.
+    explicit Form1(const QString& settingsPath, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // MainWindowLink
+    const InputFields& inputs() const override { return inputs_; }
+    QString annTwoPlat() const override;
+    DifferentiatedResults differentiatedResults() const override { return deffResults_; }
+    void setDeffGRAFPLATEnabled(bool enabled) override;
+    void restoreDifferentiatedClearedState() override;
+    void setAnnRASCHETEnabled(bool enabled) override;
+
+    // The schedule windows while they are open, else null.
+    QWidget* annuityScheduleWindow() const;
+    QWidget* differentiatedScheduleWindow() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The frame's close button does what exitoff does.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class FocusGain { Nothing, CloseAnnuity, CloseAnnuityEnableCalculate, ClearDifferentiated };
+
+    void Load();
+    void Connect();
+    void OnTextChanged(FieldId field, const QString& text);
+    void ShowFieldText(FieldId field);
+    std::optional<FieldId> FieldOf(const QObject* object) const;
+    void OnFocusGained(FocusGain effect);
+    void ApplyPaymentMode();
+    void ApplyCommissionMode();
+    void OnRatioChanged(int value);
+    void CalculateAnnuity();
+    void CalculateDifferentiated();
+    void OpenDifferentiatedSchedule();
+    void ShowDifferentiatedResults(const DifferentiatedResults& results);
+    void CloseAnnuitySchedule();
+    void CloseDifferentiatedSchedule();
+    // Enables or disables a control without the focus move that Qt makes
+    // away from a disabled control counting as the user's.
+    void SetEnabledQuietly(QWidget* control, bool enabled);
+    // Saves the settings for exit; false when the user chose to stay after
+    // a failed save.
+    bool SaveForExit();
+
+    QString settingsPath_;
+    InputFields inputs_;
+    Form1Controls c_;
+    DifferentiatedResults deffResults_;
+    std::map<const QObject*, FocusGain> focusGain_;
+    QPointer<QWidget> form2_;
+    QPointer<QWidget> form3_;
+    bool quietFocus_ = false;
+    bool exiting_ = false;
+};

@@ -1,0 +1,104 @@
+#include "InputKeyFilter.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+
+InputKeyFilter::InputKeyFilter(QLineEdit* field, FieldId id) : QObject(field), field_(field), id_(id) {
+    field->setAcceptDrops(false);
+    field->installEventFilter(this);
+}
+
+QString InputKeyFilter::AcceptedPart(FieldId id, const QString& text) {
+    QString kept;
+    for (QChar c : text)
+        if (AcceptsKey(id, c)) kept += c;
+    return kept;
+}
+
+std::optional<QChar> InputKeyFilter::TypedCharacter(const QKeyEvent& event) {
+    switch (event.key()) {
+    case Qt::Key_Backspace: return QChar(8);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar(13);
+    case Qt::Key_Escape: return QChar(27);
+    // Editing and moving keys, and Tab, which moves the focus.
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return std::nullopt;
+    default: break;
+    }
+    // Ctrl with a letter is the letter's control character (Ctrl+V is 22).
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return QChar(event.key() - Qt::Key_A + 1);
+    const QString text = event.text();
+    if (text.isEmpty()) return std::nullopt;
+    return text.front();
+}
+
+bool InputKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != field_) return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->matches(QKeySequence::Paste)) {
+            PasteAccepted(QClipboard::Clipboard);
+            return true;
+        }
+        if (!TypedCharacter(*key)) return false;
+        // Every character of the key's text must be accepted (a repeated key
+        // may carry several).
+        const QString text = key->text().isEmpty() ? QString(*TypedCharacter(*key)) : key->text();
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        return control || AcceptedPart(id_, text) != text;
+    }
+    case QEvent::InputMethod: {
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        return AcceptedPart(id_, input->commitString()) != input->commitString();
+    }
+    case QEvent::ContextMenu:
+        ShowContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+        PasteAccepted(QClipboard::Selection);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void InputKeyFilter::PasteAccepted(QClipboard::Mode mode) {
+    if (field_->isReadOnly() || !field_->isEnabled()) return;
+    const QString text = AcceptedPart(id_, QGuiApplication::clipboard()->text(mode));
+    if (!text.isEmpty()) field_->insert(text);
+}
+
+void InputKeyFilter::ShowContextMenu(const QPoint& globalPos) {
+    QMenu* menu = field_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The standard menu's paste action: named "edit-paste" in newer Qt
+    // versions, known by its caption in older ones.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") && !action->text().startsWith(QLineEdit::tr("&Paste")))
+            continue;
+        QObject::disconnect(action, &QAction::triggered, field_, nullptr);
+        connect(action, &QAction::triggered, this, [this] { PasteAccepted(QClipboard::Clipboard); });
+    }
+    menu->popup(globalPos);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// A main window on a temporary settings file, shown and active, with helpers
+// to find its controls by name and to type into its fields as a user would.
+
+#include "Form1.h"
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+class Form1Fixture : public ::testing::Test {
+protected:
+    void SetUp() override { settingsPath = dir.filePath(QStringLiteral("01.bdat")); }
+    void TearDown() override {
+        form.reset();
+        QApplication::processEvents();
+    }
+
+    // Writes `settings` and opens the window on them.
+    Form1& Open(const Settings& settings = DefaultSettings()) {
+        EXPECT_TRUE(SaveSettings(settingsPath, settings));
+        return OpenOnFile();
+    }
+    Form1& OpenOnFile() {
+        form = std::make_unique<Form1>(settingsPath);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        return *form;
+    }
+
+    template <class Control = QWidget>
+    Control* Get(const QString& name) const {
+        auto* control = form->findChild<Control*>(name);
+        if (!control) ADD_FAILURE() << "no control " << name.toStdString();
+        return control;
+    }
+    QLineEdit* Field(FieldId id) const { return Get<QLineEdit>(QString::fromLatin1(RuleFor(id).name)); }
+
+    // The user clicks into the control (the focus moves there).
+    void Enter(QWidget* control) {
+        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 4, control->height() / 2));
+        ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()))
+            << control->objectName().toStdString();
+    }
+    // The user enters the field and selects its whole text.
+    void EnterAndSelectAll(QLineEdit* field) {
+        Enter(field);
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+    }
+
+    QTemporaryDir dir;
+    QString settingsPath;
+    std::unique_ptr<Form1> form;
+};

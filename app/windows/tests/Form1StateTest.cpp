@@ -1,0 +1,348 @@
+// The main window's state: start-up, the mode options, the income ratio, the
+// two calculations, the focus-gain rules and exit.
+#include "Form1Fixture.h"
+#include "QtDate.h"
+#include "QtPrinters.h"
+#include "TextFile.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimer>
+
+namespace {
+
+class Form1StateTest : public Form1Fixture {
+protected:
+    QPushButton* Button(const char* name) const { return Get<QPushButton>(QString::fromLatin1(name)); }
+    QString Text(const char* name) const {
+        if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
+        return Get<QLineEdit>(QString::fromLatin1(name))->text();
+    }
+    // The differentiated results as the window shows them.
+    QStringList DifferentiatedShown() const {
+        return {Text("deffALLsummBANK"), Text("deffITOGOzaPOLZkred"), Text("deffXRENVAM"), Text("deffINFO")};
+    }
+    static QStringList Cleared() { return {"0", "0", "0", ""}; }
+};
+
+TEST_F(Form1StateTest, StartUpAppliesTheSettingsAndStartsInTermModeWithoutCommission) {
+    Settings settings = DefaultSettings();
+    settings.text(FieldId::annMES) = QStringLiteral("0");
+    settings.text(FieldId::annGODpros) = QStringLiteral("150");
+    settings.text(FieldId::deffSUMMbank) = QStringLiteral("500");
+    settings.text(FieldId::annGetPlat) = QStringLiteral("2500");
+    settings.Slider1 = 55;
+    Open(settings);
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Pavora v6"));
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(Text("koffINFO").startsWith(QStringLiteral("Сообщение об отрицательном")));
+    // Change rules run on the loaded texts, focus-loss rules do not.
+    EXPECT_EQ(Field(FieldId::annMES)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Field(FieldId::annGODpros)->text(), QStringLiteral("100"));
+    EXPECT_EQ(form->inputs().startValue(FieldId::annGODpros), QStringLiteral("150"));
+    EXPECT_EQ(Field(FieldId::deffSUMMbank)->text(), QStringLiteral("500"));
+    EXPECT_EQ(Field(FieldId::annGetPlat)->text(), QStringLiteral("2500"));
+    EXPECT_EQ(Get<QSlider>(QStringLiteral("Slider1"))->value(), 55);
+    EXPECT_EQ(Text("Text17"), QStringLiteral("55 %"));
+
+    EXPECT_EQ(DifferentiatedShown(), Cleared());
+    EXPECT_FALSE(Button("deffGRAFPLAT")->isEnabled());
+    EXPECT_TRUE(Button("deffRASCHET")->isEnabled());
+    EXPECT_TRUE(Button("annRASCHET")->isEnabled());
+    EXPECT_TRUE(Get<QRadioButton>(QStringLiteral("Option1"))->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>(QStringLiteral("Option5"))->isChecked());
+    EXPECT_EQ(form->inputs().platMode, PlatMode::Term);
+    EXPECT_EQ(form->inputs().komisMode, KomisMode::None);
+    EXPECT_EQ(Get<QDateEdit>(QStringLiteral("annDTPicker2"))->date(), QDate::currentDate());
+    EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::annSUMMbank));
+}
+
+TEST_F(Form1StateTest, MissingSettingsFileStartsFromTheDefaults) {
+    OpenOnFile();
+    for (int i = 0; i < FieldCount; ++i)
+        EXPECT_EQ(Field(FieldId(i))->text(), DefaultSettings().texts[std::size_t(i)]) << RuleFor(FieldId(i)).name;
+    EXPECT_EQ(Text("Text17"), QStringLiteral("40 %"));
+}
+
+struct OptionCase {
+    const char* click;
+    QStringList enabled;  // of annMES, annGetPlat, annRazKomis, annFirstKomis, annOtherKomis, Label2, Label12
+    QStringList black;    // options whose caption shows in button text; the others are grey
+    PlatMode plat;
+    KomisMode komis;
+};
+
+class Form1OptionTest : public Form1StateTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(Form1OptionTest, ClickEnablesTheFieldsOfItsModeAndColoursTheCaptions) {
+    const OptionCase& row = GetParam();
+    Open();
+    QTest::mouseClick(Get(QString::fromLatin1(row.click)), Qt::LeftButton);
+    for (const char* name : {"annMES", "annGetPlat", "annRazKomis", "annFirstKomis", "annOtherKomis", "Label2",
+                             "Label12"})
+        EXPECT_EQ(Get(QString::fromLatin1(name))->isEnabled(), row.enabled.contains(QLatin1String(name))) << name;
+    const QPalette palette = QGuiApplication::palette();
+    for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
+        const QColor expected = row.black.contains(QLatin1String(name))
+                                    ? palette.color(QPalette::ButtonText)
+                                    : palette.color(QPalette::Disabled, QPalette::WindowText);
+        EXPECT_EQ(Get(QString::fromLatin1(name))->palette().color(QPalette::WindowText), expected) << name;
+    }
+    EXPECT_EQ(form->inputs().platMode, row.plat);
+    EXPECT_EQ(form->inputs().komisMode, row.komis);
+    // Disabled fields keep their texts.
+    EXPECT_EQ(Field(FieldId::annGetPlat)->text(), DefaultSettings().text(FieldId::annGetPlat));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Form1OptionTest,
+    ::testing::Values(OptionCase{"Option1", {"annMES"}, {"Option1", "Option5"}, PlatMode::Term, KomisMode::None},
+                      OptionCase{"Option2", {"annGetPlat"}, {"Option2", "Option5"}, PlatMode::Payment, KomisMode::None},
+                      OptionCase{"Option3", {"annMES", "annRazKomis"}, {"Option1", "Option3"}, PlatMode::Term,
+                                 KomisMode::FirstPayment},
+                      OptionCase{"Option4", {"annMES", "annFirstKomis", "annOtherKomis", "Label2", "Label12"},
+                                 {"Option1", "Option4"}, PlatMode::Term, KomisMode::Yearly},
+                      OptionCase{"Option5", {"annMES"}, {"Option1", "Option5"}, PlatMode::Term, KomisMode::None}),
+    [](const auto& info) { return std::string(info.param.click); });
+
+TEST_F(Form1StateTest, InputBackgroundIsWindowWhileEnabledAndButtonFaceOtherwise) {
+    Open();
+    const QPalette app = QGuiApplication::palette();
+    QLineEdit* term = Field(FieldId::annMES);
+    QLineEdit* payment = Field(FieldId::annGetPlat);
+    EXPECT_EQ(term->palette().color(QPalette::Active, QPalette::Base), app.color(QPalette::Base));
+    EXPECT_EQ(payment->palette().color(QPalette::Disabled, QPalette::Base), app.color(QPalette::Button));
+    for (const char* locked : {"deffALLsummBANK", "deffITOGOzaPOLZkred", "deffXRENVAM", "Text17"}) {
+        auto* field = Get<QLineEdit>(QString::fromLatin1(locked));
+        EXPECT_TRUE(field->isReadOnly()) << locked;
+        EXPECT_EQ(field->palette().color(QPalette::Active, QPalette::Base), app.color(QPalette::Button)) << locked;
+    }
+}
+
+TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheScheduleButton) {
+    Settings settings = DefaultSettings();
+    settings.text(FieldId::deffSUMMbank) = QStringLiteral("1000");
+    settings.text(FieldId::deffMES) = QStringLiteral("12");
+    settings.text(FieldId::deffGODpros) = QStringLiteral("12");
+    settings.text(FieldId::deffMESpros1) = QStringLiteral("0,5");
+    settings.text(FieldId::deffDOXOD) = QStringLiteral("1000");
+    Open(settings);
+    QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
+    // Interest 65 and fees 60 of the term; first payment 98,33.
+    EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать"}));
+    EXPECT_EQ(Text("xod"), QStringLiteral("5"));
+    EXPECT_EQ(form->differentiatedResults().deffALLsummBANK, "1125");
+    EXPECT_TRUE(Button("deffGRAFPLAT")->isEnabled());
+    EXPECT_TRUE(Button("deffRASCHET")->isEnabled());
+
+    QTest::mouseClick(Button("deffGRAFPLAT"), Qt::LeftButton);
+    EXPECT_FALSE(Button("deffRASCHET")->isEnabled());
+}
+
+TEST_F(Form1StateTest, AnnuityCalculationLeavesThePaymentAndDisablesItsButton) {
+    Settings settings = DefaultSettings();
+    settings.text(FieldId::annSUMMbank) = QStringLiteral("1000");
+    settings.text(FieldId::annMES) = QStringLiteral("12");
+    settings.text(FieldId::annGODpros) = QStringLiteral("12");
+    Open(settings);
+    QTest::mouseClick(Button("annRASCHET"), Qt::LeftButton);
+    EXPECT_TRUE(form->annTwoPlat().startsWith(QStringLiteral("88,84878"))) << form->annTwoPlat().toStdString();
+    EXPECT_FALSE(Button("annRASCHET")->isEnabled());
+
+    QTest::mouseClick(Get(QStringLiteral("Option2")), Qt::LeftButton);
+    Field(FieldId::annGetPlat)->setText(QStringLiteral("5000"));
+    QTest::mouseClick(Button("annRASCHET"), Qt::LeftButton);
+    EXPECT_EQ(form->annTwoPlat(), QStringLiteral("5000"));
+}
+
+// The focus-gain table: entering a control of a frame after its calculation.
+struct FocusGainCase {
+    const char* control;
+    const char* modeOption;  // the option that enables the control first, if it is disabled
+    bool enablesAnnuityCalculation;
+    bool clearsDifferentiated;
+};
+
+class Form1FocusGainTest : public Form1StateTest, public ::testing::WithParamInterface<FocusGainCase> {};
+
+TEST_P(Form1FocusGainTest, EnteringAControlAppliesItsRule) {
+    const FocusGainCase& row = GetParam();
+    Open();
+    if (row.modeOption) QTest::mouseClick(Get(QString::fromLatin1(row.modeOption)), Qt::LeftButton);
+    QTest::mouseClick(Button("annRASCHET"), Qt::LeftButton);
+    QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
+    ASSERT_FALSE(Button("annRASCHET")->isEnabled());
+    const QStringList calculated = DifferentiatedShown();
+    ASSERT_NE(calculated, Cleared());
+    QTest::mouseClick(Button("deffGRAFPLAT"), Qt::LeftButton);
+    ASSERT_FALSE(Button("deffRASCHET")->isEnabled());
+    const bool scheduleButton = Button("deffGRAFPLAT")->isEnabled();
+
+    Enter(Get(QString::fromLatin1(row.control)));
+    EXPECT_EQ(Button("annRASCHET")->isEnabled(), row.enablesAnnuityCalculation);
+    EXPECT_EQ(DifferentiatedShown(), row.clearsDifferentiated ? Cleared() : calculated);
+    EXPECT_EQ(Button("deffRASCHET")->isEnabled(), row.clearsDifferentiated);
+    EXPECT_EQ(Button("deffGRAFPLAT")->isEnabled(), row.clearsDifferentiated ? false : scheduleButton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, Form1FocusGainTest,
+    ::testing::Values(FocusGainCase{"annSUMMbank", nullptr, true, false},
+                      FocusGainCase{"annGetPlat", "Option2", true, false},
+                      FocusGainCase{"annGODpros", nullptr, true, false},
+                      FocusGainCase{"annMESpros1", nullptr, true, false},
+                      FocusGainCase{"annMESpros2", nullptr, true, false},
+                      FocusGainCase{"annRazKomis", "Option3", true, false},
+                      FocusGainCase{"annFirstKomis", "Option4", true, false},
+                      FocusGainCase{"annOtherKomis", "Option4", true, false},
+                      FocusGainCase{"annDTPicker2", nullptr, true, false},
+                      FocusGainCase{"Option2", nullptr, true, false},
+                      FocusGainCase{"Option3", nullptr, true, false},
+                      FocusGainCase{"Option4", nullptr, true, false},
+                      FocusGainCase{"Option5", "Option3", true, false},
+                      FocusGainCase{"annMES", nullptr, false, false},
+                      FocusGainCase{"annDOXOD", nullptr, false, false},
+                      FocusGainCase{"Option1", "Option2", false, false},
+                      FocusGainCase{"deffSUMMbank", nullptr, false, true},
+                      FocusGainCase{"deffMES", nullptr, false, true},
+                      FocusGainCase{"deffGODpros", nullptr, false, true},
+                      FocusGainCase{"deffMESpros1", nullptr, false, true},
+                      FocusGainCase{"deffMESpros2", nullptr, false, true},
+                      FocusGainCase{"deffDOXOD", nullptr, false, true},
+                      FocusGainCase{"Slider1", nullptr, false, false},
+                      FocusGainCase{"deffXRENVAM", nullptr, false, false}),
+    [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(Form1StateTest, FocusMovesThatAreNotTheUsersRunNoRule) {
+    Open();
+    QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
+    const QStringList calculated = DifferentiatedShown();
+    ASSERT_NE(calculated, Cleared());
+    // Disabling the focused button moves the focus on, into the next frame.
+    QTest::mouseClick(Button("annRASCHET"), Qt::LeftButton);
+    ASSERT_FALSE(Button("annRASCHET")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::deffSUMMbank));
+    EXPECT_EQ(DifferentiatedShown(), calculated);
+
+    // Another window comes and goes; the focus comes back to the same field.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::deffSUMMbank));
+    EXPECT_EQ(DifferentiatedShown(), calculated);
+
+    // The user's own move does clear.
+    Enter(Field(FieldId::deffMES));
+    EXPECT_EQ(DifferentiatedShown(), Cleared());
+}
+
+struct SliderCase {
+    int start;
+    Qt::Key key;
+    int presses;
+    int expected;
+};
+
+class Form1SliderTest : public Form1StateTest, public ::testing::WithParamInterface<SliderCase> {};
+
+TEST_P(Form1SliderTest, TheRatioFollowsTheSliderAndClearsTheDifferentiatedResults) {
+    const SliderCase& row = GetParam();
+    Settings settings = DefaultSettings();
+    settings.Slider1 = row.start;
+    Open(settings);
+    QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
+    QTest::mouseClick(Button("deffGRAFPLAT"), Qt::LeftButton);
+    ASSERT_NE(DifferentiatedShown(), Cleared());
+    auto* slider = Get<QSlider>(QStringLiteral("Slider1"));
+    slider->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < row.presses; ++i) QTest::keyClick(slider, row.key);
+    EXPECT_EQ(slider->value(), row.expected);
+    EXPECT_EQ(Text("Text17"), QStringLiteral("%1 %").arg(row.expected));
+    EXPECT_EQ(form->inputs().ratio, row.expected);
+    if (row.expected != row.start) {
+        EXPECT_EQ(DifferentiatedShown(), Cleared());
+        EXPECT_FALSE(Button("deffGRAFPLAT")->isEnabled());
+        EXPECT_FALSE(Button("deffRASCHET")->isEnabled()) << "the ratio leaves the calculate button as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Form1SliderTest,
+                         ::testing::Values(SliderCase{40, Qt::Key_PageUp, 3, 55}, SliderCase{40, Qt::Key_Right, 1, 41},
+                                           SliderCase{40, Qt::Key_Left, 1, 39}, SliderCase{68, Qt::Key_PageUp, 1, 70},
+                                           SliderCase{32, Qt::Key_PageDown, 1, 30},
+                                           SliderCase{70, Qt::Key_Right, 1, 70}));
+
+TEST_F(Form1StateTest, DraggingTheThumbShowsEachValueAsItPasses) {
+    Open();
+    auto* slider = Get<QSlider>(QStringLiteral("Slider1"));
+    slider->setSliderDown(true);
+    slider->setSliderPosition(47);
+    EXPECT_EQ(Text("Text17"), QStringLiteral("47 %"));
+    slider->setSliderDown(false);
+}
+
+// Exit saves what the fields show, by the button and by the frame's close button.
+TEST_F(Form1StateTest, ExitButtonAndCloseButtonSaveTheSettings) {
+    for (const bool byButton : {true, false}) {
+        Open();
+        QLineEdit* amount = Field(FieldId::annSUMMbank);
+        EnterAndSelectAll(amount);
+        QTest::keyClicks(amount, QStringLiteral("5"));  // still being edited: left as exit begins
+        Get<QSlider>(QStringLiteral("Slider1"))->setValue(61);
+        if (byButton)
+            QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
+        else
+            EXPECT_TRUE(form->close());
+        EXPECT_FALSE(form->isVisible()) << byButton;
+        const Settings saved = LoadSettings(settingsPath);
+        EXPECT_EQ(saved.text(FieldId::annSUMMbank), QStringLiteral("1000")) << byButton;
+        EXPECT_EQ(saved.Slider1, 61) << byButton;
+        const QStringList lines = TextFile::ReadLines(settingsPath).value_or(QStringList());
+        EXPECT_EQ(lines.size(), 19);
+        form.reset();
+        QFile::remove(settingsPath);
+    }
+}
+
+// Clicks the button with `text` of the message box that the next step opens.
+void AnswerMessageBox(const QString& text, bool* seen) {
+    QTimer::singleShot(0, [text, seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        *seen = box->text().contains(QStringLiteral("Не удалось сохранить настройки"));
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == text) button->click();
+    });
+}
+
+TEST_F(Form1StateTest, FailedSaveAtExitLetsTheUserStayOrQuit) {
+    // A settings path below a plain file cannot be written.
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    settingsPath = dir.filePath(QStringLiteral("file/01.bdat"));
+    OpenOnFile();
+
+    bool seen = false;
+    AnswerMessageBox(QStringLiteral("Вернуться"), &seen);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(form->isVisible());
+
+    seen = false;
+    AnswerMessageBox(QStringLiteral("Выйти без сохранения"), &seen);
+    QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(form->isVisible());
+}
+
+}  // namespace
