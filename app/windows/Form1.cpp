@@ -107,6 +107,8 @@ void Form1::Load() {
     c_.Option5->setChecked(true);
     ApplyCommissionMode();
 
+    // A later first payment would give the longest schedules dates past 9999.
+    c_.annDTPicker2->setMaximumDate(QDateFromDate(LatestFirstPaymentDate()));
     c_.annDTPicker2->setDate(QDateFromDate(Today()));
     inputs_.firstDate = Today();
 }

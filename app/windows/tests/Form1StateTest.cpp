@@ -59,7 +59,13 @@ TEST_F(Form1StateTest, StartUpAppliesTheSettingsAndStartsInTermModeWithoutCommis
     EXPECT_TRUE(Get<QRadioButton>(QStringLiteral("Option5"))->isChecked());
     EXPECT_EQ(form->inputs().platMode, PlatMode::Term);
     EXPECT_EQ(form->inputs().komisMode, KomisMode::None);
-    EXPECT_EQ(Get<QDateEdit>(QStringLiteral("annDTPicker2"))->date(), QDate::currentDate());
+    auto* date = Get<QDateEdit>(QStringLiteral("annDTPicker2"));
+    EXPECT_EQ(date->date(), QDate::currentDate());
+    EXPECT_EQ(date->maximumDate(), QDateFromDate(LatestFirstPaymentDate()));
+    EXPECT_TRUE(date->calendarPopup());
+    EXPECT_EQ(date->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    date->setDate(QDate(2030, 2, 28));
+    EXPECT_EQ(form->inputs().firstDate, Date(std::chrono::year(2030) / 2 / 28));
     EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::annSUMMbank));
 }
 

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the windows under a virtual display:
+# `screenshots.sh [BUILD_DIR]` (build/release by default, built when missing).
+# Each picture comes from the real program: it clicks the named buttons, then
+# saves the window opened last, and ends without saving the settings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+[ -x "$build/app/orvel" ] || bash scripts/build.sh release
+out=docs/screenshots
+mkdir -p "$out"
+# A sanitizer build reports the display libraries' own leaks at exit.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+
+shot() {  # shot FILE [BUTTON...]
+  local file=$1; shift
+  local clicks=()
+  for button in "$@"; do clicks+=(--click "$button"); done
+  xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+    "$build/app/orvel" --settings "$settings/01.bdat" "${clicks[@]}" --screenshot "$out/$file"
+  echo "$out/$file"
+}
+
+shot form1-start.png
+shot form1-differentiated.png deffRASCHET
