@@ -175,9 +175,10 @@ TEST_F(Form1LayoutTest, ControlsLieInsideTheirParentAndDoNotOverlap) {
             // The web-site link lies on the form, inside the contacts frame.
             const bool designed = control->objectName() == QLatin1String("Frame3") &&
                                   other->objectName() == QLatin1String("Vistel1");
-            if (!designed && control < other)
+            if (!designed && control < other) {
                 EXPECT_FALSE(Occupied(control).intersects(Occupied(other)))
                     << control->objectName().toStdString() << " and " << other->objectName().toStdString();
+            }
         }
     }
     // Label26 is higher than its one line; the link covers the rest of it.

@@ -82,7 +82,7 @@ TEST_F(Form1KeysTest, BackspaceEnterCtrlVAndLettersChangeNoField) {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
         QTest::keyClicks(field, QStringLiteral("aZ.-+ "));
-        for (const QString cyrillic : {QStringLiteral("ж"), QStringLiteral("Я")})
+        for (const QString& cyrillic : {QStringLiteral("ж"), QStringLiteral("Я")})
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key(cyrillic.toUpper().front().unicode()), cyrillic,
                                 Qt::NoModifier);
         EXPECT_EQ(field->text(), before) << RuleFor(FieldId(i)).name;
