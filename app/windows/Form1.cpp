@@ -6,7 +6,7 @@
 #include "FormGeometry.h"
 
 #include <ControlHost/OleColor.h>
-#include <ControlHost/VbError.h>
+#include <PavoraCore/VbError.h>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
