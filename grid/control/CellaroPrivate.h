@@ -46,6 +46,9 @@ struct Cellaro::Private {
     void RefreshEditorText();
     // Entry index - FixedCols of the data-column arrays; VbError 9 outside.
     std::size_t DataColumnEntry(const QVariant& index) const;
+    // The same for a data column that the grid has: VbError 9 also for a
+    // column at or beyond Cols.
+    std::size_t GridDataColumnEntry(qint32 Column) const;
 
     // ---- Data-column arrays (DataColumns.cpp) ----
     void ResizeColumns(qint32 New_Cols);

@@ -60,6 +60,12 @@ std::size_t Cellaro::Private::DataColumnEntry(const QVariant& index) const {
     return std::size_t(entry);
 }
 
+std::size_t Cellaro::Private::GridDataColumnEntry(qint32 Column) const {
+    if (Column >= MSFlexGrid1->Cols())
+        throw VbError(VbError::SubscriptOutOfRange, "Индекс за пределами допустимого диапазона");
+    return DataColumnEntry(Column);
+}
+
 qint32 Cellaro::DataColSize(const QVariant& index) const { return d->DataColSizes[d->DataColumnEntry(index)]; }
 void Cellaro::setDataColSize(const QVariant& index, qint32 New_DataColSize) {
     d->DataColSizes[d->DataColumnEntry(index)] = New_DataColSize;

@@ -279,6 +279,75 @@ public:
     QString DataColName(const QVariant& index) const;
     void setDataColName(const QVariant& index, const QString& New_DataColName);
 
+    // ---- Database transfer -------------------------------------------------
+    // The data cells (outside the fixed rows and columns) go to and come from
+    // a table of an SQLite database file: one data row is one record, one data
+    // column one text field named DataColName and declared TEXT(DataColSize),
+    // its size enforced by a CHECK constraint (zero-length texts allowed; a
+    // size of 0 declares a field without a limit). Records are matched to data
+    // rows by their order in the table (rowid). Each call opens its own
+    // connection to DataBaseName and closes it before it returns.
+    //
+    // Saves: header texts in row 0 (with a fixed row) become the column names
+    // first; a missing file is created; the table is found by its exact name
+    // (letter case included) and gets a field for every column it lacks, other
+    // fields stay as they are; a missing table is created. Then records are
+    // appended or the last ones deleted to match the data rows, and every
+    // column's texts written. A grid without data cells opens nothing. All of
+    // it is one transaction: an error rolls everything back (a file the save
+    // created is removed again). A value the table refuses (a text longer
+    // than its field, a constraint of the table) is skipped silently and the
+    // save goes on; that is not an error.
+    //
+    // Loads open the file read-only (a missing file is an error, never a new
+    // database) and find the table and fields as SQLite does (ASCII letters
+    // without regard to case). LoadFromDatabase sets Rows and Cols through
+    // their members to the table's records and fields and names the columns
+    // (DataColName, DataColSize, row 0); LoadColumnFromDatabase grows Rows
+    // when the table has more records than data rows (never shrinks it), names
+    // column `Column` ColumnName and fills its first rows, leaving the rest of
+    // the grid as it was. Field values are read as texts: whole numbers in
+    // digits, real numbers with a decimal comma.
+    //
+    // Errors are VbError with these numbers; the description names the case
+    // and ends with the engine's own message. A save error changes nothing in
+    // the file. A load error from a missing file, table or field, an empty
+    // table or a lock comes before the grid changes; a Null value stops a load
+    // with the rows before it loaded.
+    enum DatabaseErrorConst : qint32 {
+        dbInvalidUseOfNull = 94,   // load: a field value is Null (a field the saves never filled)
+        dbEngineError = 3000,      // any other failure of the engine (disk full, I/O error, a table
+                                   // without rowid)
+        dbInvalidSize = 3001,      // a field to create with DataColSize below 0 or above 1 000 000 000
+        dbTableExists = 3010,      // save: the name belongs to a table whose name differs in letter
+                                   // case only, or to another object of the database
+        dbNoCurrentRecord = 3021,  // load: the table has no records
+        dbFileNotFound = 3024,     // load: no such file
+        dbInvalidPath = 3044,      // save: no file can be made there (missing folder, empty path)
+        dbNoPermission = 3051,     // the file exists but cannot be opened or written
+        dbInvalidName = 3125,      // a table or field name refused (empty, a NUL character, or by
+                                   // the engine, e.g. names beginning with "sqlite_")
+        dbDuplicateField = 3191,   // save: two columns, or a column and a field of the table, whose
+                                   // names the engine takes as the same
+        dbLocked = 3218,           // another connection holds the database; given up after 2 s
+        dbItemNotFound = 3265,     // load: no such table or field
+        dbNotADatabase = 3343,     // the file is not a database (or is damaged)
+    };
+    // Saves every data cell into table TableName. Also VbError 9 when a data
+    // column has no entry in the data-column arrays.
+    void SaveToDatabase(const QString& DataBaseName, const QString& TableName);
+    // Saves the data cells of grid column Column (VbError 9 for a fixed column
+    // or one outside the grid); the record count is matched for the whole
+    // table.
+    void SaveColumnToDatabase(const QString& DataBaseName, const QString& TableName, qint32 Column);
+    void LoadFromDatabase(const QString& DataBaseName, const QString& TableName);
+    // VbError 9 for a Column that is fixed or outside the grid.
+    void LoadColumnFromDatabase(const QString& DataBaseName, const QString& TableName, const QString& ColumnName,
+                                qint32 Column);
+    // True when the file opens as a database and holds the table (found as
+    // the loads find it); False for any failure. Never creates a file.
+    bool IsTableExist(const QString& DataBaseName, const QString& TableName);
+
     // Which buttons move the current cell on a press over a data cell.
     MouseButtonConst MouseRowColChange() const;
     void setMouseRowColChange(MouseButtonConst New_MouseRowColChange);
