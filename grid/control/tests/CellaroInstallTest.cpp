@@ -38,4 +38,5 @@ TEST(CellaroPackage, InstalledPackageBuildsAndRunsAProgramOutsideTheTree) {
     EXPECT_EQ(program.exitCode, 0) << program.output.toStdString();
     EXPECT_TRUE(program.output.contains("rows=4 cols=3 name=Поле 2 moves=18 stopped=1 sum=123"))
         << program.output.toStdString();
+    EXPECT_TRUE(program.output.contains("database=ok")) << program.output.toStdString();
 }

@@ -1,11 +1,14 @@
 // Creates a grid control by class name from stored settings, as a host form
 // does, writes a small table through its cell object, sums a block and
-// reports. Exit code 0 when all is as expected.
+// reports; saves the table into a database file and loads it back. Exit code
+// 0 when all is as expected.
 #include <Cellaro/Cellaro.h>
 
 #include <ControlHost/ControlRegistry.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -46,5 +49,17 @@ int main(int argc, char** argv) {
                 qPrintable(grid->DataColName(2)), movesByCells, int(stopped), sum);
     const bool ok = grid->Cols() == 3 && grid->TextMatrix(3, 2) == QStringLiteral("32 шт.") && movesByCells == 18 && stopped &&
                     sum == 10 + 11 + 20 + 21 + 30 + 31 && grid->BackColorSel() == 0xC0FFFFu;
-    return ok ? 0 : 1;
+
+    // The database transfer through the installed library: a table saved
+    // into a new file and read back into a second grid.
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("outside.db"));
+    QFile::remove(file);
+    grid->SaveToDatabase(file, QStringLiteral("Таблица"));
+    Cellaro loaded;  // one fixed column: the three fields come after it
+    loaded.LoadFromDatabase(file, QStringLiteral("Таблица"));
+    const bool database = grid->IsTableExist(file, QStringLiteral("Таблица")) && loaded.Rows() == 4 &&
+                          loaded.Cols() == 4 && loaded.TextMatrix(3, 3) == QStringLiteral("32 шт.") &&
+                          loaded.TextMatrix(0, 1) == QStringLiteral("Поле 0");
+    std::printf("database=%s\n", database ? "ok" : "failed");
+    return ok && database ? 0 : 1;
 }
