@@ -11,12 +11,16 @@ namespace CellaroDatabase {
 
 namespace {
 
-bool HasObjectLike(Connection& db, const QString& name) {
-    Statement find(db, "SELECT 1 FROM main.sqlite_master WHERE name = ?1 COLLATE NOCASE", Cellaro::dbEngineError,
-                   "Не удалось прочитать список таблиц");
+// Whether the query, given `name` as ?1, finds a row.
+bool Finds(Connection& db, const QByteArray& query, const QString& name) {
+    Statement find(db, query, Cellaro::dbEngineError, "Не удалось прочитать список таблиц");
     const QByteArray utf8 = name.toUtf8();
     find.BindText(1, utf8);
     return find.Next();
+}
+
+bool HasObjectLike(Connection& db, const QString& name) {
+    return Finds(db, "SELECT 1 FROM main.sqlite_master WHERE name = ?1 COLLATE NOCASE", name);
 }
 
 bool HasFieldLike(const std::vector<Field>& fields, const QString& name) {
@@ -51,11 +55,7 @@ void CheckDistinct(const std::vector<Field>& fields) {
 
 bool HasTableExactly(Connection& db, const QString& name) {
     // = compares the stored bytes, so letter case counts.
-    Statement find(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?1", Cellaro::dbEngineError,
-                   "Не удалось прочитать список таблиц");
-    const QByteArray utf8 = name.toUtf8();
-    find.BindText(1, utf8);
-    return find.Next();
+    return Finds(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?1", name);
 }
 
 QString FindTable(Connection& db, const QString& name) {
