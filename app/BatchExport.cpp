@@ -5,12 +5,17 @@
 #include "DifferentiatedCalculation.h"
 #include "DifferentiatedSchedule.h"
 #include "InputFields.h"
+#include <PavoraCore/NumberText.h>
+#include "OneLineText.h"
 #include "PlainTable.h"
+#include "SameFile.h"
 #include "ScheduleExport.h"
+#include "TextFile.h"
 
 #include <PavoraCore/VbError.h>
 
 #include <QDir>
+#include <QStringDecoder>
 #include <map>
 #include <optional>
 
@@ -47,12 +52,37 @@ const std::map<QString, FieldOption>& FieldOptions() {
 
 struct Request {
     Kind kind = Kind::Annuity;
-    QString settingsPath;
-    QString outPath;
+    QString settingsPath;  // empty: not given
+    QString outPath;       // empty: not given
     std::vector<std::pair<QString, QString>> fieldValues;  // in the order given
     std::optional<int> ratio;
     std::optional<Date> date;
 };
+
+// Every message is one line, whatever the values it shows hold.
+void Say(QTextStream& stream, const QString& message) { stream << "orvel export: " << OneLineText(message) << Qt::endl; }
+
+// The bytes of a word that is not UTF-8, each outside printable ASCII as \xNN.
+QString BytesShown(const QByteArray& bytes) {
+    QString shown;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u >= 0x7f)
+            shown += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += QLatin1Char(c);
+    }
+    return shown;
+}
+
+// Whether two field texts read as the same number (007 and 7, 5, and 5).
+bool SameNumber(const QString& a, const QString& b) {
+    try {
+        return NumberFromText(a.toStdString()) == NumberFromText(b.toStdString());
+    } catch (const VbError&) {
+        return false;
+    }
+}
 
 void CheckAccepted(const QString& option, FieldId field, const QString& value) {
     for (QChar c : value) {
@@ -63,6 +93,27 @@ void CheckAccepted(const QString& option, FieldId field, const QString& value) {
         throw UsageError{QStringLiteral("%1: недопустимое значение «%2»: поле принимает только символы «%3»")
                              .arg(option, value, RuleFor(field).accepted)};
     }
+    // The window turns such a number into the limit, or refuses it; given
+    // on the command line it is a mistake worth saying.
+    try {
+        NumberFromText(value.toStdString());
+    } catch (const VbError& e) {
+        if (e.number() == VbError::Overflow)
+            throw UsageError{QStringLiteral("%1: число «%2» вне допустимого диапазона").arg(option, value)};
+    }
+}
+
+const char* ExportFileName(Kind kind) {
+    return kind == Kind::Annuity ? AnnuityExportFileName : DifferentiatedExportFileName;
+}
+
+// The export must land on a regular file in an existing folder, and never on
+// the settings file, which only the windows write.
+void CheckOutPath(const QString& outPath, const QString& settingsPath) {
+    if (const QString problem = TextFile::WriteTargetProblem(outPath); !problem.isEmpty())
+        throw UsageError{QStringLiteral("нельзя записать %1: %2").arg(outPath, problem)};
+    if (SameFile(outPath, settingsPath))
+        throw UsageError{QStringLiteral("нельзя записать %1: это файл настроек").arg(outPath)};
 }
 
 Request Parse(const QStringList& args) {
@@ -93,6 +144,8 @@ Request Parse(const QStringList& args) {
             value = args[++i];
         }
 
+        if ((option == QLatin1String("--settings") || option == QLatin1String("--out")) && value.isEmpty())
+            throw UsageError{QStringLiteral("%1: путь к файлу пуст").arg(option)};
         if (option == QLatin1String("--settings")) {
             request.settingsPath = value;
         } else if (option == QLatin1String("--out")) {
@@ -107,6 +160,9 @@ Request Parse(const QStringList& args) {
             const std::optional<Date> date = TryDateFromText(value.toStdString());
             if (!date || value.size() != 10)
                 throw UsageError{QStringLiteral("--date: ожидается дата ДД.ММ.ГГГГ, а не «%1»").arg(value)};
+            if (*date > LatestFirstPaymentDate())
+                throw UsageError{QStringLiteral("--date: первый платеж не позже %1, иначе график выйдет за 9999 год, а не «%2»")
+                                     .arg(QString::fromStdString(TextFromDate(LatestFirstPaymentDate())), value)};
             request.date = date;
         } else {
             const FieldOption& target = FieldOptions().at(option);
@@ -130,17 +186,45 @@ QString BatchUsage() {
         "  [--ratio 30..70] [--date ДД.ММ.ГГГГ]\n");
 }
 
+int RunBatchExport(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {
+    QStringList words;
+    for (const QByteArray& arg : args) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        const QString word = decoder.decode(arg);
+        if (decoder.hasError()) {
+            Say(err, QStringLiteral("«%1» не в кодировке UTF-8: имя файла исказилось бы").arg(BytesShown(arg)));
+            return 2;
+        }
+        words << word;
+    }
+    return RunBatchExport(words, out, err);
+}
+
 int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) {
     Request request;
+    QString settingsPath, path;
     try {
         request = Parse(args);
+        settingsPath = request.settingsPath.isEmpty() ? DefaultSettingsPath() : request.settingsPath;
+        path = request.outPath;
+        if (path.isEmpty()) {
+            QString error;
+            path = DesktopExportPath(ExportFileName(request.kind), &error);
+            if (path.isEmpty()) {
+                Say(err, error);
+                return 1;
+            }
+        }
+        CheckOutPath(path, settingsPath);
     } catch (const UsageError& e) {
-        err << "orvel export: " << e.message << Qt::endl;
+        Say(err, e.message);
         return 2;
     }
 
     // Start as the main window does, then replace and leave each given field.
-    InputFields fields(LoadSettings(request.settingsPath.isEmpty() ? DefaultSettingsPath() : request.settingsPath));
+    QString warning;
+    InputFields fields(LoadSettings(settingsPath, &warning));
+    if (!warning.isEmpty()) Say(err, QStringLiteral("предупреждение: ") + warning);
     for (const auto& [option, value] : request.fieldValues) {
         const FieldOption& target = FieldOptions().at(option);
         const FieldId field = request.kind == Kind::Annuity ? *target.annuity : *target.differentiated;
@@ -150,6 +234,9 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             fields.komisMode = KomisMode::Yearly;
         fields.setText(field, value);
         fields.leave(field);
+        // The rules replaced the value, as the window would: say so.
+        if (!SameNumber(value, fields.text(field)))
+            Say(err, QStringLiteral("предупреждение: %1: вместо «%2» взято «%3»").arg(option, value, fields.text(field)));
     }
     if (request.ratio) fields.ratio = *request.ratio;
     const Date date = request.date.value_or(Today());
@@ -157,7 +244,6 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
 
     PlainTable table;
     QStringList lines;
-    const char* fileName = nullptr;
     try {
         if (request.kind == Kind::Annuity) {
             const LoanTerms terms = fields.annuityTerms();
@@ -165,11 +251,10 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             BuildAnnuitySchedule(table, terms, payment);
             const AnnuityTotals totals = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
             if (totals.negativeGuard) {
-                err << "orvel export: " << QString::fromStdString(totals.Label1) << Qt::endl;
+                Say(err, QString::fromStdString(totals.Label1));
                 return 1;
             }
             lines = AnnuityExportLines(AnnuityExportTerms(fields), totals, table);
-            fileName = AnnuityExportFileName;
         } else {
             const LoanTerms terms = fields.differentiatedTerms(date);
             const DifferentiatedResults results = CalculateDifferentiated(terms);
@@ -178,23 +263,17 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             DateDifferentiatedSchedule(table, terms);
             RoundDifferentiatedSchedule(table, terms);
             lines = DifferentiatedExportLines(DifferentiatedExportTerms(fields), results, table);
-            fileName = DifferentiatedExportFileName;
         }
     } catch (const VbError& e) {
-        err << "orvel export: расчет не удался: " << QString::fromStdString(e.description()) << Qt::endl;
+        Say(err, QStringLiteral("расчет не удался: ") + QString::fromStdString(e.description()));
         return 1;
     }
 
     QString error;
-    const QString path = request.outPath.isEmpty() ? DesktopExportPath(fileName, &error) : request.outPath;
-    if (path.isEmpty()) {
-        err << "orvel export: " << error << Qt::endl;
-        return 1;
-    }
     if (!WriteExport(path, lines, &error)) {
-        err << "orvel export: " << error << Qt::endl;
+        Say(err, error);
         return 1;
     }
-    out << "Записан файл " << QDir::toNativeSeparators(path) << Qt::endl;
+    out << "Записан файл " << OneLineText(QDir::toNativeSeparators(path)) << Qt::endl;
     return 0;
 }

@@ -44,25 +44,37 @@ const std::array<FieldRule, FieldCount>& Rules() {
     return rules;
 }
 
-std::optional<double> Reading(const QString& text) {
+// What a text reads as: its number, or nothing, and then whether that is
+// because the number lies beyond the double range.
+struct TextReading {
+    std::optional<double> value;
+    bool overflow = false;
+};
+
+TextReading Read(const QString& text) {
     try {
-        return NumberFromText(text.toStdString());
-    } catch (const VbError&) {
-        return std::nullopt;
+        return {NumberFromText(text.toStdString()), false};
+    } catch (const VbError& e) {
+        return {std::nullopt, e.number() == VbError::Overflow};
     }
 }
 
+std::optional<double> Reading(const QString& text) { return Read(text).value; }
+
 // One pass of the change rules; returns the replacement, if any.
-std::optional<QString> Replacement(const FieldRule& rule, const QString& text, const QString& startValue) {
+std::optional<QString> Replacement(const FieldRule& rule, const QString& text, const QString& startValue,
+                                   const QString& previous) {
     if (text.isEmpty()) return rule.minimumText;
-    const std::optional<double> value = Reading(text);
-    if (!value) {
+    const TextReading reading = Read(text);
+    if (reading.overflow) return rule.limit ? rule.limitText : previous;
+    if (!reading.value) {
         // Whole-number fields get only digits by typing; a pasted non-number
         // falls back to the minimum like an empty text.
         return rule.percent ? startValue : rule.minimumText;
     }
-    if (!rule.percent && *value == 0) return rule.minimumText;
-    if (rule.limit && *value > *rule.limit) return rule.limitText;
+    const double value = *reading.value;
+    if (!rule.percent && value == 0) return rule.minimumText;
+    if (rule.limit && value > *rule.limit) return rule.limitText;
     return std::nullopt;
 }
 
@@ -78,14 +90,14 @@ std::optional<FieldId> FieldByName(const QString& name) {
 
 bool AcceptsKey(FieldId field, QChar character) { return RuleFor(field).accepted.contains(character); }
 
-QString ChangedText(FieldId field, const QString& text, const QString& startValue) {
+QString ChangedText(FieldId field, const QString& text, const QString& startValue, const QString& previous) {
     const FieldRule& rule = RuleFor(field);
     QString current = text;
     // Each replacement runs the rules again; a replacement by the same text is
     // no change. The bound only protects against a start value that the rules
     // would keep replacing.
     for (int pass = 0; pass < 8; ++pass) {
-        const std::optional<QString> next = Replacement(rule, current, startValue);
+        const std::optional<QString> next = Replacement(rule, current, startValue, previous);
         if (!next || *next == current) break;
         current = *next;
     }

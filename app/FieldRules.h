@@ -34,8 +34,11 @@ bool AcceptsKey(FieldId field, QChar character);
 
 // The text after the change rules have run on `text` (repeatedly, since a
 // replacement is itself a change). `startValue` is the percent field's text at
-// start; other fields ignore it.
-QString ChangedText(FieldId field, const QString& text, const QString& startValue = QString());
+// start; other fields ignore it. A number beyond the double range (pasted
+// digits) counts as above the limit; in a field without a limit (the income)
+// the change is refused and the field keeps `previous`, its text before it.
+QString ChangedText(FieldId field, const QString& text, const QString& startValue = QString(),
+                    const QString& previous = QString());
 
 // The text after the focus-loss rules: a loan amount below 1000 becomes 1000,
 // then the text is normalised (007 -> 7, 5, -> 5, ,5 -> 0,5).

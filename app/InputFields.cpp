@@ -12,7 +12,7 @@ InputFields::InputFields(const Settings& settings) : ratio(settings.Slider1) {
 }
 
 void InputFields::setText(FieldId field, const QString& text) {
-    texts_[std::size_t(field)] = ChangedText(field, text, startValue(field));
+    texts_[std::size_t(field)] = ChangedText(field, text, startValue(field), this->text(field));
 }
 
 void InputFields::leave(FieldId field) {

@@ -21,10 +21,12 @@ bool DisplayAvailable() {
 int main(int argc, char* argv[]) {
     // The batch mode touches no window-system resource.
     if (argc >= 2 && QByteArray(argv[1]) == "export") {
+        // The words as given, before anything decodes them.
+        QList<QByteArray> args;
+        for (int i = 2; i < argc; ++i) args << QByteArray(argv[i]);
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        QStringList args = QCoreApplication::arguments().mid(2);
         return RunBatchExport(args, out, err);
     }
 

@@ -2,11 +2,19 @@
 #include "Settings.h"
 #include "TextFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include "FileSizeLimit.h"
 #include "QtPrinters.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +40,15 @@ protected:
     }
 
     QStringList Lines() { return TextFile::ReadLines(outPath).value_or(QStringList{QStringLiteral("<no file>")}); }
+
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
 };
+
+// A whole number of 400 digits, far beyond the double range.
+const QString Huge = QStringLiteral("1") + QString(399, QLatin1Char('0'));
 
 TEST_F(Batch, AnnuityExportFile) {
     ASSERT_EQ(Run({"annuity", "--amount", "1000", "--term", "12", "--rate", "12", "--income", "220", "--date", "05.03.2026"}), 0)
@@ -103,6 +119,11 @@ TEST_F(Batch, ExportsTheScheduleShown) {
          "10\t28.09.2026\t100\t0\t100\t0\t0\t"},
         {{"differentiated", "--amount", "1000", "--term", "3", "--rate", "12,4", "--date", "01.01.2026"}, "На 3 мес.", 3,
          "3\t02.03.2026\t336,78\t333,33\t333,33\t3,44\t336,78\t"},
+        // The latest first payment: the 600th falls on the last day of 9999.
+        {{"annuity", "--amount", "1200", "--term", "600", "--rate", "0", "--date", "19.10.9950"}, "На 600 мес.", 600,
+         "600\t31.12.9999\t2\t0\t2\t0\t0\t"},
+        {{"differentiated", "--amount", "600000", "--term", "600", "--rate", "12", "--date", "19.10.9950"}, "На 600 мес.",
+         600, "600\t31.12.9999\t1010\t1000\t1000\t10\t1010\t"},
     };
     for (const auto& c : cases) {
         ASSERT_EQ(Run(c.args), 0) << err.toStdString();
@@ -123,10 +144,36 @@ TEST_F(Batch, NegativeScheduleWritesNothing) {
 }
 
 TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToSettings = dir.filePath(QStringLiteral("link.bdat"));
+    ASSERT_TRUE(QFile::link(settingsPath, linkToSettings));
+    const QString hardLink = dir.filePath(QStringLiteral("hard.bdat"));
+    ASSERT_EQ(link(QFile::encodeName(settingsPath).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QString newSettings = dir.filePath(QStringLiteral("new.bdat"));
+    const QString missingFolder = dir.filePath(QStringLiteral("missing"));
     const struct {
         QStringList args;
         const char* message;
     } cases[] = {
+        {{"annuity", "--amount", Huge}, "вне допустимого диапазона"},
+        {{"annuity", "--income", Huge}, "вне допустимого диапазона"},
+        {{"differentiated", "--rate", Huge + ",5"}, "вне допустимого диапазона"},
+        {{"annuity", "--date", "20.10.9950"}, "не позже 19.10.9950"},
+        {{"annuity", "--out", ""}, "--out: путь к файлу пуст"},
+        {{"annuity", "--settings="}, "--settings: путь к файлу пуст"},
+        {{"annuity", "--out", fifo}, "это не обычный файл"},
+        {{"annuity", "--out", dir.path()}, "это не обычный файл"},
+        {{"annuity", "--out", missingFolder + "/out.txt"}, "не существует"},
+        {{"annuity", "--out", settingsPath}, "это файл настроек"},
+        {{"annuity", "--out", linkToSettings}, "это файл настроек"},
+        {{"annuity", "--out", hardLink}, "это файл настроек"},
+        {{"annuity", "--out", dir.path() + "/./../" + QDir(dir.path()).dirName() + "/01.bdat"}, "это файл настроек"},
+        {{"annuity", "--settings", newSettings, "--out", newSettings}, "это файл настроек"},
+        {{"annuity", "--settings", linkToSettings, "--out", settingsPath}, "это файл настроек"},
+        // Control characters in a value are shown escaped.
+        {{"annuity", "--amount", "1\n2"}, "«1\\n2»"},
+        {{"annuity", "--colour\x01\r"}, "«--colour\\x01\\r»"},
         {{"annuity", "--colour", "red"}, "неизвестный параметр"},
         {{"leasing"}, "неизвестный вид кредита"},
         {{"annuity", "--rate", "12.5"}, "запятой"},
@@ -141,9 +188,84 @@ TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), 2) << c.args.join(' ').toStdString();
         EXPECT_TRUE(err.contains(QString::fromUtf8(c.message))) << err.toStdString();
-        EXPECT_EQ(err.count('\n'), 1);
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
         EXPECT_FALSE(QFile::exists(outPath));
     }
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(missingFolder));
+    EXPECT_FALSE(QFileInfo::exists(newSettings));
+}
+
+TEST_F(Batch, ReplacedValuesAreNamedInWarnings) {
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QStringList args;
+        QStringList warnings;  // one line each
+    } cases[] = {
+        {{"differentiated", "--amount", "600"}, {"предупреждение: --amount: вместо «600» взято «1000»"}},
+        {{"annuity", "--term", "700", "--fee1", "2"},
+         {"--term: вместо «700» взято «600»", "--fee1: вместо «2» взято «1,999»"}},
+        {{"annuity", "--rate", "1,2,5"}, {"--rate: вместо «1,2,5» взято «12»"}},  // the start value
+        {{"annuity", "--rate", ","}, {"--rate: вместо «,» взято «12»"}},
+        {{"annuity", "--term", ""}, {"--term: вместо «» взято «1»"}},
+        {{"annuity", "--settings", fifo}, {"предупреждение: файл настроек"}},
+        // The same number in another form is no replacement.
+        {{"annuity", "--term", "007", "--rate", "12,50", "--amount", "1000000"}, {}},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(outPath);
+        EXPECT_EQ(Run(c.args), 0) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), c.warnings.size()) << err.toStdString();
+        for (const QString& warning : c.warnings) EXPECT_TRUE(err.contains(warning)) << err.toStdString();
+        EXPECT_TRUE(QFile::exists(outPath)) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(Batch, AWriteFailureKeepsTheOldFileAndExitsOne) {
+    const QByteArray old(20000, 'o');
+    {
+        QFile file(outPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    const QString result = InChildWithFileSizeLimit(1000, [&] {
+        const int status = Run({"annuity", "--amount", "1000", "--term", "24"});
+        return QString::number(status) + QLatin1Char('|') + err;
+    });
+    EXPECT_TRUE(result.startsWith(QStringLiteral("1|orvel export: "))) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('\n'))) << result.toStdString();
+    EXPECT_EQ(result.count('\n'), 1);
+    EXPECT_EQ(Bytes(outPath), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"01.bdat", "out.txt"}));
+}
+
+TEST_F(Batch, PathsMustBeUtf8) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const struct {
+        QByteArray out;
+        int status;
+    } cases[] = {
+        {folder + "/\xff\xfe.txt", 2},
+        {folder + "/\xd0\xbe\xd1\x82\xd1\x87\xd0\xb5\xd1\x82.txt", 0},  // «отчет.txt»
+    };
+    for (const auto& c : cases) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        const QList<QByteArray> args{"annuity", "--settings", QFile::encodeName(settingsPath), "--out", c.out};
+        EXPECT_EQ(RunBatchExport(args, o, e), c.status) << err.toStdString();
+        if (c.status == 0) {
+            EXPECT_TRUE(QFileInfo::exists(QString::fromUtf8(c.out)));
+        } else {
+            EXPECT_TRUE(err.contains(QStringLiteral("\\xff\\xfe.txt» не в кодировке UTF-8"))) << err.toStdString();
+            EXPECT_EQ(err.count('\n'), 1);
+        }
+    }
+    // Nothing but the settings file and the one good export.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(Batch, NeverWritesTheSettingsFile) {

@@ -1,4 +1,5 @@
 #include "FieldRules.h"
+#include "InputFields.h"
 
 #include <QStringList>
 
@@ -20,7 +21,7 @@ QStringList Type(FieldId field, const QString& keys, const QString& startValue =
             shown << text;
             continue;
         }
-        text = ChangedText(field, first ? QString(key) : text + key, startValue);
+        text = ChangedText(field, first ? QString(key) : text + key, startValue, text);
         first = false;
         shown << text;
     }
@@ -65,6 +66,35 @@ TEST(FieldRules, EmptyZeroAndNonNumberTexts) {
     for (const auto& c : cases)
         EXPECT_EQ(ChangedText(c.field, QString::fromLatin1(c.text), QString::fromLatin1(c.start)), QString::fromLatin1(c.result))
             << RuleFor(c.field).name << " '" << c.text << "'";
+}
+
+TEST(FieldRules, NumbersBeyondTheDoubleRangeCountAsAboveTheLimit) {
+    const QString e308 = QStringLiteral("1") + QString(308, QLatin1Char('0'));  // within the range
+    const QString e309 = e308 + QLatin1Char('0');                               // beyond it
+    const struct {
+        FieldId field;
+        QString text;
+        const char* previous;
+        QString result;
+    } cases[] = {
+        {FieldId::annSUMMbank, e309, "5000", "1000000"},
+        {FieldId::deffMES, e309, "12", "600"},
+        {FieldId::annRazKomis, e309, "0", "10000"},
+        {FieldId::annGODpros, e309 + ",5", "12", "100"},
+        {FieldId::deffMESpros1, e309, "0", "0,999"},
+        // The income has no limit: the change is refused.
+        {FieldId::annDOXOD, e309, "30000", "30000"},
+        {FieldId::deffDOXOD, e309, "", "0"},  // nothing before it: the empty text's rule
+        {FieldId::deffDOXOD, e308, "30000", e308},
+        {FieldId::annSUMMbank, e308, "5000", "1000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChangedText(c.field, c.text, QStringLiteral("7"), QString::fromLatin1(c.previous)), c.result)
+            << RuleFor(c.field).name << " " << c.text.size() << " digits";
+    // The window's fields hand their text to the rules as the previous one.
+    InputFields fields(DefaultSettings());
+    fields.setText(FieldId::annDOXOD, e309);
+    EXPECT_EQ(fields.text(FieldId::annDOXOD), "30000");
 }
 
 TEST(FieldRules, FocusLossNormalises) {
