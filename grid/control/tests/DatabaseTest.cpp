@@ -363,7 +363,8 @@ TEST_F(DatabaseTest, LoadsOfAMissingFileFailAndCreateNothing) {
 TEST_F(DatabaseTest, LoadErrorsBeforeAnyRecordLeaveTheGridAsItWas) {
     {
         SqliteProbe db(path());
-        db.exec("CREATE TABLE t (A TEXT); INSERT INTO t VALUES ('x'); CREATE TABLE empty (A TEXT);");
+        db.exec("CREATE TABLE t (A TEXT); INSERT INTO t VALUES ('x'); CREATE TABLE empty (A TEXT);"
+                "CREATE TABLE keyed (A TEXT PRIMARY KEY) WITHOUT ROWID; INSERT INTO keyed VALUES ('k');");
     }
     struct Case {
         const char* name;
@@ -376,6 +377,8 @@ TEST_F(DatabaseTest, LoadErrorsBeforeAnyRecordLeaveTheGridAsItWas) {
         {"empty table", [&](Cellaro& g) { g.LoadFromDatabase(path(), "empty"); }, Cellaro::dbNoCurrentRecord},
         {"empty table, one field", [&](Cellaro& g) { g.LoadColumnFromDatabase(path(), "empty", "A", 1); },
          Cellaro::dbNoCurrentRecord},
+        {"a table without a record order (no rowid)", [&](Cellaro& g) { g.LoadFromDatabase(path(), "keyed"); },
+         Cellaro::dbEngineError},
         {"fixed column", [&](Cellaro& g) { g.LoadColumnFromDatabase(path(), "t", "A", 0); }, VbError::SubscriptOutOfRange},
         {"column beyond the grid", [&](Cellaro& g) { g.LoadColumnFromDatabase(path(), "t", "A", 3); },
          VbError::SubscriptOutOfRange},
@@ -414,7 +417,8 @@ TEST_F(DatabaseTest, SaveErrorsLeaveTheFileExactlyAsItWas) {
         QFile::remove(path());
         SqliteProbe db(path());
         db.exec("CREATE TABLE t (A TEXT(20), lower TEXT); INSERT INTO t VALUES ('old', 'l');"
-                "CREATE TABLE Other (A TEXT); CREATE VIEW v AS SELECT 1;");
+                "CREATE TABLE Other (A TEXT); CREATE VIEW v AS SELECT 1;"
+                "CREATE TABLE keyed (A TEXT PRIMARY KEY, B TEXT) WITHOUT ROWID; INSERT INTO keyed VALUES ('k', 'v');");
     };
     struct Case {
         const char* name;
@@ -436,6 +440,7 @@ TEST_F(DatabaseTest, SaveErrorsLeaveTheFileExactlyAsItWas) {
              grid->setDataColSize(3, -1);
          }, "t", Cellaro::dbInvalidSize},
         {"a size beyond the largest", [&] { grid->setDataColSize(2, 1000000001); }, "new", Cellaro::dbInvalidSize},
+        {"a table without a record order (no rowid)", [] {}, "keyed", Cellaro::dbEngineError},
         {"an empty field name", [&] { grid->setTextMatrix(0, 2, ""); grid->setDataColName(2, ""); }, "t",
          Cellaro::dbInvalidName},
     };
