@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -179,6 +180,7 @@ TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
         {{"annuity", "--rate", "12.5"}, "запятой"},
         {{"annuity", "--amount", "10a"}, "--amount"},
         {{"annuity", "--ratio", "71"}, "от 30 до 70"},
+        {{"annuity", "--ratio", "29"}, "от 30 до 70"},
         {{"annuity", "--ratio", "abc"}, "от 30 до 70"},
         {{"annuity", "--date", "31.02.2026"}, "ДД.ММ.ГГГГ"},
         {{"annuity", "--date", "1.3.2026"}, "ДД.ММ.ГГГГ"},
@@ -277,6 +279,100 @@ TEST_F(Batch, NeverWritesTheSettingsFile) {
     QFile after(settingsPath);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes);
+}
+
+// The income ratio decides the verdict: a first payment of 100 needs an
+// income of 250 at 40 % and of 142,86 at 70 %.
+TEST_F(Batch, TheRatioDecidesTheVerdict) {
+    const struct {
+        const char* ratio;
+        const char* verdict;
+        const char* minimumIncome;
+    } cases[] = {
+        {"40", "При таком доходе банк Вам откажет", "250"},
+        {"70", "Эту сумму банк Вам сможет дать", "142,86"},
+        {"30", "При таком доходе банк Вам откажет", "333,33"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Run({"differentiated", "--amount", "1200", "--term", "12", "--rate", "0", "--income", "200",
+                       "--ratio", c.ratio}),
+                  0)
+            << err.toStdString();
+        const QStringList lines = Lines();
+        ASSERT_GE(lines.size(), 18);
+        EXPECT_EQ(lines[16], QString::fromUtf8(c.verdict)) << c.ratio;
+        EXPECT_EQ(lines[17], QStringLiteral("При таких условиях Ваш доход должен быть не меньше ") + c.minimumIncome)
+            << c.ratio;
+    }
+}
+
+// Without --out and --settings the program uses the settings file under the
+// configuration folder and writes to the desktop folder (the home folder when
+// there is none), under each kind's own file name: the real program in a
+// home folder of its own.
+class BatchDefaults : public ::testing::Test {
+protected:
+    QTemporaryDir home;
+
+    int RunOrvel(const QStringList& args, const QString& configHome = QString()) {
+        QProcess orvel;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.remove(QStringLiteral("XDG_DESKTOP_DIR"));
+        if (configHome.isEmpty())
+            env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        else
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        orvel.setProcessEnvironment(env);
+        orvel.start(qEnvironmentVariable("PAVORA_BINARY_DIR") + QStringLiteral("/app/orvel"), QStringList{"export"} + args);
+        if (!orvel.waitForFinished(60000)) return -1;
+        return orvel.exitStatus() == QProcess::NormalExit ? orvel.exitCode() : -1;
+    }
+
+    QStringList Lines(const QString& relative) {
+        return TextFile::ReadLines(home.filePath(relative)).value_or(QStringList{QStringLiteral("<no file>")});
+    }
+
+    void WriteSettings(const QString& path, const QString& amount) {
+        Settings s = DefaultSettings();
+        s.text(FieldId::annSUMMbank) = amount;
+        s.text(FieldId::deffSUMMbank) = amount;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        ASSERT_TRUE(SaveSettings(path, s));
+    }
+};
+
+TEST_F(BatchDefaults, ExportsToTheDesktopUnderEachKindsName) {
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+    const struct {
+        const char* kind;
+        const char* file;
+        const char* heading;
+    } cases[] = {
+        {"annuity", "Desktop/pav6-annplat.txt", "Кредит аннуитетными платежами"},
+        {"differentiated", "Desktop/pav6-deffplat.txt", "Кредит дифферинцированными платежами"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(RunOrvel({c.kind, "--amount", "5000"}), 0) << c.kind;
+        const QStringList lines = Lines(c.file);
+        ASSERT_GE(lines.size(), 6) << c.file;
+        EXPECT_EQ(lines[5], QString::fromUtf8(c.heading)) << c.file;
+    }
+}
+
+TEST_F(BatchDefaults, WithoutADesktopFolderTheHomeFolderTakesTheFile) {
+    ASSERT_EQ(RunOrvel({"annuity", "--amount", "5000"}), 0);
+    EXPECT_EQ(Lines(QStringLiteral("pav6-annplat.txt")).value(7), QStringLiteral("Сумма кредита в банке: 5000"));
+}
+
+TEST_F(BatchDefaults, ReadsTheSettingsFileUnderTheConfigurationFolder) {
+    // $XDG_CONFIG_HOME when set, ~/.config otherwise.
+    WriteSettings(home.filePath(QStringLiteral("cfg/Tolvane/Pavora v6/01.bdat")), QStringLiteral("123000"));
+    WriteSettings(home.filePath(QStringLiteral(".config/Tolvane/Pavora v6/01.bdat")), QStringLiteral("456000"));
+    ASSERT_EQ(RunOrvel({"differentiated"}, home.filePath(QStringLiteral("cfg"))), 0);
+    EXPECT_EQ(Lines(QStringLiteral("pav6-deffplat.txt")).value(7), QStringLiteral("Сумма кредита в банке: 123000"));
+    ASSERT_EQ(RunOrvel({"differentiated"}), 0);
+    EXPECT_EQ(Lines(QStringLiteral("pav6-deffplat.txt")).value(7), QStringLiteral("Сумма кредита в банке: 456000"));
 }
 
 }  // namespace

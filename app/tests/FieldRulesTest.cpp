@@ -35,6 +35,7 @@ TEST(FieldRules, ChangeRulesWhileTyping) {
         QStringList shown;
     } cases[] = {
         {FieldId::annMES, "0", {"1"}},
+        {FieldId::annMES, "601", {"6", "60", "600"}},
         {FieldId::deffMES, "700", {"7", "70", "600"}},
         {FieldId::annSUMMbank, "1234567", {"1", "12", "123", "1234", "12345", "123456", "1000000"}},
         {FieldId::annGODpros, "150", {"1", "15", "100"}},

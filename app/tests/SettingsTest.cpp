@@ -53,6 +53,33 @@ TEST_F(SettingsFile, LoadsTheNineteenLines) {
     EXPECT_EQ(fields.startValue(FieldId::annGODpros), "150");
 }
 
+// Every field has a line of its own: distinct texts on every line, read and
+// written back through the same line numbers.
+TEST_F(SettingsFile, EveryFieldKeepsItsLine) {
+    const struct {
+        int line;  // 1-based
+        FieldId field;
+    } lines[] = {
+        {1, FieldId::annSUMMbank},   {2, FieldId::annMES},        {3, FieldId::annGODpros},
+        {4, FieldId::annMESpros1},   {5, FieldId::annMESpros2},   {7, FieldId::annDOXOD},
+        {8, FieldId::deffSUMMbank},  {9, FieldId::deffMES},       {10, FieldId::deffGODpros},
+        {11, FieldId::deffMESpros1}, {12, FieldId::deffMESpros2}, {14, FieldId::deffDOXOD},
+        {16, FieldId::annGetPlat},   {17, FieldId::annRazKomis},  {18, FieldId::annFirstKomis},
+        {19, FieldId::annOtherKomis},
+    };
+    QStringList file(19);
+    for (const auto& l : lines) file[l.line - 1] = QString::number(100 + l.line);
+    file[15 - 1] = QStringLiteral(" 45 ");
+    Write(file);
+
+    const Settings loaded = LoadSettings(path);
+    for (const auto& l : lines) EXPECT_EQ(loaded.text(l.field), QString::number(100 + l.line)) << "line " << l.line;
+    EXPECT_EQ(loaded.Slider1, 45);
+
+    ASSERT_TRUE(SaveSettings(path, loaded));
+    EXPECT_EQ(TextFile::ReadLines(path), std::optional<QStringList>(file));
+}
+
 TEST_F(SettingsFile, SavesWhatTheFieldsShow) {
     Write(Lines19() + QStringList{"extra"});
     const InputFields fields(LoadSettings(path));
