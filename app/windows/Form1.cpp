@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "AnnuityCalculation.h"
+#include "Form2.h"
+#include "Form3.h"
 #include "InputKeyFilter.h"
 #include "QtDate.h"
 #include "FormGeometry.h"
@@ -251,13 +253,18 @@ void Form1::OnRatioChanged(int value) {
     SetEnabledQuietly(c_.deffRASCHET, calculateEnabled);
 }
 
+// The annuity calculation leaves the payment in annTwoPlat and opens the
+// schedule window, which builds the schedule and its results from it.
 void Form1::CalculateAnnuity() {
     try {
         c_.annTwoPlat->setText(QString::fromStdString(AnnuityPayment(inputs_.annuityTerms())));
+        CloseAnnuitySchedule();
+        form3_ = new Form3(*this);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
         return;
     }
+    form3_->show();
     SetEnabledQuietly(c_.annRASCHET, false);
 }
 
@@ -269,7 +276,18 @@ void Form1::CalculateDifferentiated() {
     }
 }
 
-void Form1::OpenDifferentiatedSchedule() { SetEnabledQuietly(c_.deffRASCHET, false); }
+// The schedule button; the window disables the button in turn as it loads.
+void Form1::OpenDifferentiatedSchedule() {
+    SetEnabledQuietly(c_.deffRASCHET, false);
+    CloseDifferentiatedSchedule();
+    try {
+        form2_ = new Form2(*this);
+    } catch (const VbError& error) {
+        ShowCalculationError(this, error);
+        return;
+    }
+    form2_->show();
+}
 
 void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     deffResults_ = results;

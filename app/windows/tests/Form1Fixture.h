@@ -42,8 +42,13 @@ protected:
     }
     QLineEdit* Field(FieldId id) const { return Get<QLineEdit>(QString::fromLatin1(RuleFor(id).name)); }
 
-    // The user clicks into the control (the focus moves there).
+    // The user clicks into the control (the focus moves there). A click into
+    // the main window while a schedule window is active activates it first.
     void Enter(QWidget* control) {
+        if (!form->isActiveWindow()) {
+            QApplication::setActiveWindow(form.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        }
         QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 4, control->height() / 2));
         ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()))
             << control->objectName().toStdString();

@@ -171,8 +171,9 @@ TEST_F(Form1StateTest, AnnuityCalculationLeavesThePaymentAndDisablesItsButton) {
 struct FocusGainCase {
     const char* control;
     const char* modeOption;  // the option that enables the control first, if it is disabled
+    bool closesAnnuity;  // the annuity schedule window
     bool enablesAnnuityCalculation;
-    bool clearsDifferentiated;
+    bool clearsDifferentiated;  // and closes the differentiated schedule window
 };
 
 class Form1FocusGainTest : public Form1StateTest, public ::testing::WithParamInterface<FocusGainCase> {};
@@ -190,7 +191,12 @@ TEST_P(Form1FocusGainTest, EnteringAControlAppliesItsRule) {
     ASSERT_FALSE(Button("deffRASCHET")->isEnabled());
     const bool scheduleButton = Button("deffGRAFPLAT")->isEnabled();
 
+    ASSERT_NE(form->annuityScheduleWindow(), nullptr);
+    ASSERT_NE(form->differentiatedScheduleWindow(), nullptr);
+
     Enter(Get(QString::fromLatin1(row.control)));
+    EXPECT_EQ(form->annuityScheduleWindow() == nullptr, row.closesAnnuity);
+    EXPECT_EQ(form->differentiatedScheduleWindow() == nullptr, row.clearsDifferentiated);
     EXPECT_EQ(Button("annRASCHET")->isEnabled(), row.enablesAnnuityCalculation);
     EXPECT_EQ(DifferentiatedShown(), row.clearsDifferentiated ? Cleared() : calculated);
     EXPECT_EQ(Button("deffRASCHET")->isEnabled(), row.clearsDifferentiated);
@@ -199,30 +205,30 @@ TEST_P(Form1FocusGainTest, EnteringAControlAppliesItsRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, Form1FocusGainTest,
-    ::testing::Values(FocusGainCase{"annSUMMbank", nullptr, true, false},
-                      FocusGainCase{"annGetPlat", "Option2", true, false},
-                      FocusGainCase{"annGODpros", nullptr, true, false},
-                      FocusGainCase{"annMESpros1", nullptr, true, false},
-                      FocusGainCase{"annMESpros2", nullptr, true, false},
-                      FocusGainCase{"annRazKomis", "Option3", true, false},
-                      FocusGainCase{"annFirstKomis", "Option4", true, false},
-                      FocusGainCase{"annOtherKomis", "Option4", true, false},
-                      FocusGainCase{"annDTPicker2", nullptr, true, false},
-                      FocusGainCase{"Option2", nullptr, true, false},
-                      FocusGainCase{"Option3", nullptr, true, false},
-                      FocusGainCase{"Option4", nullptr, true, false},
-                      FocusGainCase{"Option5", "Option3", true, false},
-                      FocusGainCase{"annMES", nullptr, false, false},
-                      FocusGainCase{"annDOXOD", nullptr, false, false},
-                      FocusGainCase{"Option1", "Option2", false, false},
-                      FocusGainCase{"deffSUMMbank", nullptr, false, true},
-                      FocusGainCase{"deffMES", nullptr, false, true},
-                      FocusGainCase{"deffGODpros", nullptr, false, true},
-                      FocusGainCase{"deffMESpros1", nullptr, false, true},
-                      FocusGainCase{"deffMESpros2", nullptr, false, true},
-                      FocusGainCase{"deffDOXOD", nullptr, false, true},
-                      FocusGainCase{"Slider1", nullptr, false, false},
-                      FocusGainCase{"deffXRENVAM", nullptr, false, false}),
+    ::testing::Values(FocusGainCase{"annSUMMbank", nullptr, true, true, false},
+                      FocusGainCase{"annGetPlat", "Option2", true, true, false},
+                      FocusGainCase{"annGODpros", nullptr, true, true, false},
+                      FocusGainCase{"annMESpros1", nullptr, true, true, false},
+                      FocusGainCase{"annMESpros2", nullptr, true, true, false},
+                      FocusGainCase{"annRazKomis", "Option3", true, true, false},
+                      FocusGainCase{"annFirstKomis", "Option4", true, true, false},
+                      FocusGainCase{"annOtherKomis", "Option4", true, true, false},
+                      FocusGainCase{"annDTPicker2", nullptr, true, true, false},
+                      FocusGainCase{"Option2", nullptr, true, true, false},
+                      FocusGainCase{"Option3", nullptr, true, true, false},
+                      FocusGainCase{"Option4", nullptr, true, true, false},
+                      FocusGainCase{"Option5", "Option3", true, true, false},
+                      FocusGainCase{"annMES", nullptr, true, false, false},
+                      FocusGainCase{"annDOXOD", nullptr, false, false, false},
+                      FocusGainCase{"Option1", "Option2", false, false, false},
+                      FocusGainCase{"deffSUMMbank", nullptr, false, false, true},
+                      FocusGainCase{"deffMES", nullptr, false, false, true},
+                      FocusGainCase{"deffGODpros", nullptr, false, false, true},
+                      FocusGainCase{"deffMESpros1", nullptr, false, false, true},
+                      FocusGainCase{"deffMESpros2", nullptr, false, false, true},
+                      FocusGainCase{"deffDOXOD", nullptr, false, false, true},
+                      FocusGainCase{"Slider1", nullptr, false, false, false},
+                      FocusGainCase{"deffXRENVAM", nullptr, false, false, false}),
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST_F(Form1StateTest, FocusMovesThatAreNotTheUsersRunNoRule) {

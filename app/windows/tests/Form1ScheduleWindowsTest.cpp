@@ -1,0 +1,147 @@
+// The main window with its schedule windows: opened from the buttons with
+// the schedules `orvel export` computes, closed by their own buttons or by
+// the main window's rules, and closed at exit.
+#include "BatchExport.h"
+#include "Form1Fixture.h"
+#include "QtPrinters.h"
+#include "ScheduleWindow.h"
+#include "TextFile.h"
+
+#include <Cellaro/Cellaro.h>
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace {
+
+class Form1ScheduleWindowsTest : public Form1Fixture {
+protected:
+    QPushButton* Button(const char* name) const { return Get<QPushButton>(QString::fromLatin1(name)); }
+    void Click(const char* name) { QTest::mouseClick(Get(QString::fromLatin1(name)), Qt::LeftButton); }
+    void Type(FieldId field, const QString& keys) {
+        EnterAndSelectAll(Field(field));
+        QTest::keyClicks(Field(field), keys);
+    }
+
+    // The table rows of the file `orvel export` writes from the same settings.
+    QStringList BatchRows(const QStringList& args) {
+        const QString out = dir.filePath(QStringLiteral("batch.txt"));
+        QString written, errors;
+        QTextStream outStream(&written), errStream(&errors);
+        EXPECT_EQ(RunBatchExport(QStringList(args) << "--settings" << settingsPath << "--out" << out, outStream,
+                                 errStream),
+                  0)
+            << errors.toStdString();
+        return TextFile::ReadLines(out).value_or(QStringList()).mid(21);
+    }
+
+    static void ExpectGridHolds(Cellaro& grid, const QStringList& rows) {
+        ASSERT_GT(rows.size(), 1);
+        ASSERT_EQ(grid.Rows(), rows.size());
+        for (int r = 0; r < rows.size(); ++r) {
+            const QStringList cells = rows[r].split(QLatin1Char('\t'));
+            for (int c = 0; c < 7; ++c) ASSERT_EQ(grid.TextMatrix(r, c), cells[c]) << "row " << r << " column " << c;
+        }
+    }
+
+    static ScheduleWindow* Schedule(QWidget* window) { return qobject_cast<ScheduleWindow*>(window); }
+};
+
+TEST_F(Form1ScheduleWindowsTest, AnnuityButtonOpensTheScheduleTheBatchModeComputes) {
+    Settings settings = DefaultSettings();
+    settings.text(FieldId::annSUMMbank) = QStringLiteral("250000");
+    settings.text(FieldId::annGODpros) = QStringLiteral("14,5");
+    settings.text(FieldId::annMESpros1) = QStringLiteral("0,3");
+    Open(settings);
+    Type(FieldId::annMES, QStringLiteral("36"));
+    Click("Option4");
+    Type(FieldId::annFirstKomis, QStringLiteral("1500"));
+    Type(FieldId::annOtherKomis, QStringLiteral("700"));
+    Click("annRASCHET");
+
+    ScheduleWindow* window = Schedule(form->annuityScheduleWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form3"));
+    EXPECT_FALSE(Button("annRASCHET")->isEnabled());
+    ExpectGridHolds(window->grid(),
+                    BatchRows({"annuity", "--term", "36", "--first-year", "1500", "--later-years", "700"}));
+    EXPECT_EQ(window->scrollBar().maximum(), 36 - 23);
+
+    // Its own close button enables the calculation again.
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command22")), Qt::LeftButton);
+    EXPECT_EQ(form->annuityScheduleWindow(), nullptr);
+    EXPECT_TRUE(Button("annRASCHET")->isEnabled());
+}
+
+TEST_F(Form1ScheduleWindowsTest, ScheduleButtonOpensTheDifferentiatedScheduleTheBatchModeComputes) {
+    Settings settings = DefaultSettings();
+    settings.text(FieldId::deffSUMMbank) = QStringLiteral("600000");
+    settings.text(FieldId::deffMES) = QStringLiteral("600");
+    settings.text(FieldId::deffGODpros) = QStringLiteral("9,9");
+    settings.text(FieldId::deffMESpros2) = QStringLiteral("0,05");
+    Open(settings);
+    Click("deffRASCHET");
+    Click("deffGRAFPLAT");
+
+    ScheduleWindow* window = Schedule(form->differentiatedScheduleWindow());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->objectName(), QStringLiteral("Form2"));
+    EXPECT_FALSE(Button("deffRASCHET")->isEnabled());
+    EXPECT_FALSE(Button("deffGRAFPLAT")->isEnabled());
+    ExpectGridHolds(window->grid(), BatchRows({"differentiated"}));
+    EXPECT_EQ(window->scrollBar().maximum(), 577);
+
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_EQ(form->differentiatedScheduleWindow(), nullptr);
+    EXPECT_TRUE(Button("deffRASCHET")->isEnabled());
+    EXPECT_FALSE(Button("deffGRAFPLAT")->isEnabled());
+    EXPECT_EQ(Get<QLineEdit>(QStringLiteral("deffALLsummBANK"))->text(), QStringLiteral("0"));
+}
+
+TEST_F(Form1ScheduleWindowsTest, NewRatioClosesTheDifferentiatedScheduleAndLeavesItsCalculateButton) {
+    Open();
+    Click("deffRASCHET");
+    Click("deffGRAFPLAT");
+    Click("annRASCHET");
+    ASSERT_NE(form->differentiatedScheduleWindow(), nullptr);
+    auto* slider = Get<QSlider>(QStringLiteral("Slider1"));
+    Enter(slider);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(Get<QLineEdit>(QStringLiteral("Text17"))->text(), QStringLiteral("55 %"));
+    EXPECT_EQ(form->differentiatedScheduleWindow(), nullptr);
+    EXPECT_FALSE(Button("deffRASCHET")->isEnabled());
+    EXPECT_FALSE(Button("deffGRAFPLAT")->isEnabled());
+    EXPECT_EQ(Get<QLineEdit>(QStringLiteral("deffXRENVAM"))->text(), QStringLiteral("0"));
+    // The annuity side is not touched.
+    EXPECT_NE(form->annuityScheduleWindow(), nullptr);
+    EXPECT_FALSE(Button("annRASCHET")->isEnabled());
+}
+
+TEST_F(Form1ScheduleWindowsTest, EnteringTheTermClosesTheAnnuityScheduleButKeepsItsButtonDisabled) {
+    Open();
+    Click("annRASCHET");
+    Enter(Field(FieldId::annMES));
+    EXPECT_EQ(form->annuityScheduleWindow(), nullptr);
+    EXPECT_FALSE(Button("annRASCHET")->isEnabled());
+    Enter(Field(FieldId::annGODpros));
+    EXPECT_TRUE(Button("annRASCHET")->isEnabled());
+}
+
+TEST_F(Form1ScheduleWindowsTest, ExitClosesTheScheduleWindows) {
+    Open();
+    Click("annRASCHET");
+    Click("deffRASCHET");
+    Click("deffGRAFPLAT");
+    QPointer<QWidget> annuity = form->annuityScheduleWindow();
+    QPointer<QWidget> differentiated = form->differentiatedScheduleWindow();
+    ASSERT_TRUE(annuity && differentiated);
+    Click("exitoff");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(annuity && annuity->isVisible());
+    EXPECT_FALSE(differentiated && differentiated->isVisible());
+    EXPECT_TRUE(QFile::exists(settingsPath));
+}
+
+}  // namespace
