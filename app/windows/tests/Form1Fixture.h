@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -26,6 +27,12 @@ protected:
         EXPECT_TRUE(SaveSettings(settingsPath, settings));
         return OpenOnFile();
     }
+    // The default settings with some field texts replaced.
+    Form1& OpenWith(std::initializer_list<std::pair<FieldId, const char*>> texts) {
+        Settings settings = DefaultSettings();
+        for (const auto& [field, text] : texts) settings.text(field) = QString::fromUtf8(text);
+        return Open(settings);
+    }
     Form1& OpenOnFile() {
         form = std::make_unique<Form1>(settingsPath);
         form->show();
@@ -41,6 +48,8 @@ protected:
         return control;
     }
     QLineEdit* Field(FieldId id) const { return Get<QLineEdit>(QString::fromLatin1(RuleFor(id).name)); }
+    QPushButton* Button(const char* name) const { return Get<QPushButton>(QString::fromLatin1(name)); }
+    void Click(const char* name) { QTest::mouseClick(Get(QString::fromLatin1(name)), Qt::LeftButton); }
 
     // The user clicks into the control (the focus moves there). A click into
     // the main window while a schedule window is active activates it first.

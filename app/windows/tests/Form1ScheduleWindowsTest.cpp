@@ -18,8 +18,6 @@ namespace {
 
 class Form1ScheduleWindowsTest : public Form1Fixture {
 protected:
-    QPushButton* Button(const char* name) const { return Get<QPushButton>(QString::fromLatin1(name)); }
-    void Click(const char* name) { QTest::mouseClick(Get(QString::fromLatin1(name)), Qt::LeftButton); }
     void Type(FieldId field, const QString& keys) {
         EnterAndSelectAll(Field(field));
         QTest::keyClicks(Field(field), keys);
@@ -50,11 +48,7 @@ protected:
 };
 
 TEST_F(Form1ScheduleWindowsTest, AnnuityButtonOpensTheScheduleTheBatchModeComputes) {
-    Settings settings = DefaultSettings();
-    settings.text(FieldId::annSUMMbank) = QStringLiteral("250000");
-    settings.text(FieldId::annGODpros) = QStringLiteral("14,5");
-    settings.text(FieldId::annMESpros1) = QStringLiteral("0,3");
-    Open(settings);
+    OpenWith({{FieldId::annSUMMbank, "250000"}, {FieldId::annGODpros, "14,5"}, {FieldId::annMESpros1, "0,3"}});
     Type(FieldId::annMES, QStringLiteral("36"));
     Click("Option4");
     Type(FieldId::annFirstKomis, QStringLiteral("1500"));
@@ -76,12 +70,8 @@ TEST_F(Form1ScheduleWindowsTest, AnnuityButtonOpensTheScheduleTheBatchModeComput
 }
 
 TEST_F(Form1ScheduleWindowsTest, ScheduleButtonOpensTheDifferentiatedScheduleTheBatchModeComputes) {
-    Settings settings = DefaultSettings();
-    settings.text(FieldId::deffSUMMbank) = QStringLiteral("600000");
-    settings.text(FieldId::deffMES) = QStringLiteral("600");
-    settings.text(FieldId::deffGODpros) = QStringLiteral("9,9");
-    settings.text(FieldId::deffMESpros2) = QStringLiteral("0,05");
-    Open(settings);
+    OpenWith({{FieldId::deffSUMMbank, "600000"}, {FieldId::deffMES, "600"}, {FieldId::deffGODpros, "9,9"},
+              {FieldId::deffMESpros2, "0,05"}});
     Click("deffRASCHET");
     Click("deffGRAFPLAT");
 

@@ -18,7 +18,6 @@ namespace {
 
 class Form1StateTest : public Form1Fixture {
 protected:
-    QPushButton* Button(const char* name) const { return Get<QPushButton>(QString::fromLatin1(name)); }
     QString Text(const char* name) const {
         if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
         return Get<QLineEdit>(QString::fromLatin1(name))->text();
@@ -132,13 +131,8 @@ TEST_F(Form1StateTest, InputBackgroundIsWindowWhileEnabledAndButtonFaceOtherwise
 }
 
 TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheScheduleButton) {
-    Settings settings = DefaultSettings();
-    settings.text(FieldId::deffSUMMbank) = QStringLiteral("1000");
-    settings.text(FieldId::deffMES) = QStringLiteral("12");
-    settings.text(FieldId::deffGODpros) = QStringLiteral("12");
-    settings.text(FieldId::deffMESpros1) = QStringLiteral("0,5");
-    settings.text(FieldId::deffDOXOD) = QStringLiteral("1000");
-    Open(settings);
+    OpenWith({{FieldId::deffSUMMbank, "1000"}, {FieldId::deffMES, "12"}, {FieldId::deffGODpros, "12"},
+              {FieldId::deffMESpros1, "0,5"}, {FieldId::deffDOXOD, "1000"}});
     QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
     // Interest 65 and fees 60 of the term; first payment 98,33.
     EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать"}));
@@ -152,11 +146,7 @@ TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheSchedul
 }
 
 TEST_F(Form1StateTest, AnnuityCalculationLeavesThePaymentAndDisablesItsButton) {
-    Settings settings = DefaultSettings();
-    settings.text(FieldId::annSUMMbank) = QStringLiteral("1000");
-    settings.text(FieldId::annMES) = QStringLiteral("12");
-    settings.text(FieldId::annGODpros) = QStringLiteral("12");
-    Open(settings);
+    OpenWith({{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"}});
     QTest::mouseClick(Button("annRASCHET"), Qt::LeftButton);
     EXPECT_TRUE(form->annTwoPlat().startsWith(QStringLiteral("88,84878"))) << form->annTwoPlat().toStdString();
     EXPECT_FALSE(Button("annRASCHET")->isEnabled());
