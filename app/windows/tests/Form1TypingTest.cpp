@@ -145,6 +145,17 @@ TEST_F(Form1KeysTest, PasteKeepsOnlyAcceptedCharacters) {
     QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
     QTest::keyClick(rate, Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(rate->text(), QStringLiteral("1,5"));
+
+    // Digits past any number: the limit, or in the income the old text.
+    QGuiApplication::clipboard()->setText(QString(400, QLatin1Char('9')));
+    EnterAndSelectAll(amount);
+    QTest::keyClick(amount, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(amount->text(), QStringLiteral("1000000"));
+    QLineEdit* income = Field(FieldId::deffDOXOD);
+    EnterAndSelectAll(income);
+    QTest::keyClick(income, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(income->text(), DefaultSettings().text(FieldId::deffDOXOD));
+    EXPECT_EQ(form->inputs().text(FieldId::deffDOXOD), income->text());
 }
 
 }  // namespace
