@@ -1,5 +1,7 @@
 #include "QtPrinter.h"
 
+#include "TextFile.h"
+
 #include <PavoraCore/VbError.h>
 
 #include <QDir>
@@ -10,6 +12,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
@@ -90,9 +94,13 @@ void QtPrinter::Begin() {
     if (begun_) return;
     if (ended_) Fail(QStringLiteral("документ уже закончен"));
     if (isPdf()) {
-        // The document is written beside its final name first.
-        // A unique name is taken and given back at once, so that the
-        // printer creates the file with the user's usual permissions.
+        // Never a device, a pipe or a folder in place of the file, and no
+        // folder made for it.
+        if (const QString problem = TextFile::WriteTargetProblem(pdfPath_); !problem.isEmpty())
+            Fail(QStringLiteral("не удалось создать файл %1: %2").arg(destination(), problem));
+        // The document is written beside its final name first. A unique name
+        // is taken and given back at once, so that the printer creates the
+        // file with the user's usual permissions.
         const QFileInfo target(pdfPath_);
         QTemporaryFile part(target.dir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
         if (!part.open()) Fail(QStringLiteral("не удалось создать файл %1: %2").arg(destination(), part.errorString()));
@@ -129,12 +137,23 @@ void QtPrinter::end() {
     if (isPdf()) FinishPdf();
 }
 
+// The PDF engine does not report failed writes: a complete file ends with
+// its end-of-file mark, and reaches the disk before it replaces an older one.
+bool QtPrinter::PdfPartComplete() const {
+    QFile file(pdfPartPath_);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16)) return false;
+    return file.read(16).contains("%%EOF") && ::fsync(file.handle()) == 0;
+}
+
 void QtPrinter::FinishPdf() {
     const QString part = pdfPartPath_;
-    if (error_.isEmpty() && QFileInfo(part).size() == 0) error_ = QStringLiteral("файл PDF не записан");
+    if (error_.isEmpty() && !PdfPartComplete()) error_ = QStringLiteral("файл %1 записан не полностью").arg(destination());
     if (error_.isEmpty()) {
+        // A link is followed, so that the file it points to is replaced.
+        const QFileInfo target(pdfPath_);
+        const QString finalPath = target.isSymLink() ? target.symLinkTarget() : pdfPath_;
         std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(pdfPath_).toStdString(), ec);
+        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(finalPath).toStdString(), ec);
         if (ec) error_ = QStringLiteral("не удалось записать файл %1: %2").arg(destination(), QString::fromLocal8Bit(ec.message().c_str()));
     }
     if (!error_.isEmpty()) QFile::remove(part);

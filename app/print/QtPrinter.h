@@ -46,6 +46,7 @@ private:
     [[noreturn]] void Fail(const QString& what);
     void CheckState();
     double DotsPerMm() const;
+    bool PdfPartComplete() const;
     void FinishPdf();
 
     std::unique_ptr<QPrinter> printer_;

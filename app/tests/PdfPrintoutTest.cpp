@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 class GuiApp : public ::testing::Environment {
@@ -135,11 +137,28 @@ TEST_F(PdfPrintout, ReplacesAnOlderFileAndLeavesNoPartBehind) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("schedule.pdf")});
 }
 
-TEST_F(PdfPrintout, UnwritableFolderIsReportedAndWritesNothing) {
-    pdf = dir.filePath(QStringLiteral("missing/schedule.pdf"));
-    const QString error = PrintAnnuity(12);
-    EXPECT_TRUE(error.contains(QStringLiteral("не удалось создать файл"))) << error.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(pdf));
+TEST_F(PdfPrintout, NoFolderPipeOrMissingFolderIsReplacedOrMade) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    for (const char* name : {"folder", "pipe", "missing/schedule.pdf"}) {
+        pdf = dir.filePath(QString::fromLatin1(name));
+        const QString error = PrintAnnuity(12);
+        EXPECT_TRUE(error.startsWith(QStringLiteral("не удалось создать файл"))) << name << ": " << error.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("folder"), QStringLiteral("pipe")}));
+}
+
+TEST_F(PdfPrintout, LinkKeepsPointingToTheReplacedFile) {
+    const QString target = dir.filePath(QStringLiteral("target.pdf"));
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(QFile::link(target, pdf));
+    ASSERT_EQ(PrintAnnuity(12), QString());
+    EXPECT_TRUE(QFileInfo(pdf).isSymLink());
+    EXPECT_EQ(PageCount(target), 1);
 }
 
 TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {
