@@ -15,8 +15,9 @@ struct PrintReport {
 };
 
 // Runs `print` on the default printer, or on the PDF file `pdfFileName` in
-// the desktop folder when there is no printer.
-PrintReport PrintOnDefaultPrinter(const QString& pdfFileName, const std::function<void(Printer&)>& print);
+// the desktop folder when there is no printer (an error when there is no
+// desktop or home folder).
+PrintReport PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print);
 
 // What the user is told after the job: where the PDF went, or what failed.
 // Empty after a job that went to the printer without an error.

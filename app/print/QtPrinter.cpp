@@ -86,31 +86,31 @@ void QtPrinter::drawLine(double x1, double y1, double x2, double y2) {
 
 void QtPrinter::newPage() {
     Begin();
-    if (!printer_->newPage()) Fail(QStringLiteral("не удалось начать новую страницу"));
+    if (!printer_->newPage()) Fail(OutputFailure());
     CheckState();
 }
 
 void QtPrinter::Begin() {
     if (begun_) return;
-    if (ended_) Fail(QStringLiteral("документ уже закончен"));
+    if (ended_) Fail(QStringLiteral("Документ уже закончен"));
     if (isPdf()) {
         // Never a device, a pipe or a folder in place of the file, and no
         // folder made for it.
         if (const QString problem = TextFile::WriteTargetProblem(pdfPath_); !problem.isEmpty())
-            Fail(QStringLiteral("не удалось создать файл %1: %2").arg(destination(), problem));
+            Fail(QStringLiteral("Не удалось создать файл %1: %2").arg(destination(), problem));
         // The document is written beside its final name first. A unique name
         // is taken and given back at once, so that the printer creates the
         // file with the user's usual permissions.
         const QFileInfo target(pdfPath_);
         QTemporaryFile part(target.dir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-        if (!part.open()) Fail(QStringLiteral("не удалось создать файл %1: %2").arg(destination(), part.errorString()));
+        if (!part.open()) Fail(QStringLiteral("Не удалось создать файл %1: %2").arg(destination(), part.errorString()));
         pdfPartPath_ = part.fileName();
         part.remove();
         printer_->setOutputFileName(pdfPartPath_);
     }
     if (!painter_.begin(printer_.get()))
-        Fail(isPdf() ? QStringLiteral("не удалось создать файл %1").arg(destination())
-                     : QStringLiteral("принтер не начал печать"));
+        Fail(isPdf() ? QStringLiteral("Не удалось создать файл %1").arg(destination())
+                     : QStringLiteral("Принтер не начал печать"));
     begun_ = true;
     painter_.setFont(font_);
     QPen pen(Qt::black);
@@ -120,7 +120,11 @@ void QtPrinter::Begin() {
 }
 
 void QtPrinter::CheckState() {
-    if (printer_->printerState() == QPrinter::Error) Fail(QStringLiteral("ошибка принтера"));
+    if (printer_->printerState() == QPrinter::Error) Fail(OutputFailure());
+}
+
+QString QtPrinter::OutputFailure() const {
+    return isPdf() ? QStringLiteral("Не удалось записать файл %1").arg(destination()) : QStringLiteral("Ошибка принтера");
 }
 
 void QtPrinter::Fail(const QString& what) {
@@ -132,8 +136,7 @@ void QtPrinter::end() {
     if (ended_) return;
     ended_ = true;
     if (!begun_) return;
-    if (!painter_.end() && error_.isEmpty()) error_ = QStringLiteral("принтер не закончил печать");
-    if (printer_->printerState() == QPrinter::Error && error_.isEmpty()) error_ = QStringLiteral("ошибка принтера");
+    if ((!painter_.end() || printer_->printerState() == QPrinter::Error) && error_.isEmpty()) error_ = OutputFailure();
     if (isPdf()) FinishPdf();
 }
 
@@ -147,14 +150,14 @@ bool QtPrinter::PdfPartComplete() const {
 
 void QtPrinter::FinishPdf() {
     const QString part = pdfPartPath_;
-    if (error_.isEmpty() && !PdfPartComplete()) error_ = QStringLiteral("файл %1 записан не полностью").arg(destination());
+    if (error_.isEmpty() && !PdfPartComplete()) error_ = QStringLiteral("Файл %1 записан не полностью").arg(destination());
     if (error_.isEmpty()) {
         // A link is followed, so that the file it points to is replaced.
         const QFileInfo target(pdfPath_);
         const QString finalPath = target.isSymLink() ? target.symLinkTarget() : pdfPath_;
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(finalPath).toStdString(), ec);
-        if (ec) error_ = QStringLiteral("не удалось записать файл %1: %2").arg(destination(), QString::fromLocal8Bit(ec.message().c_str()));
+        if (ec) error_ = QStringLiteral("Не удалось записать файл %1: %2").arg(destination(), QString::fromLocal8Bit(ec.message().c_str()));
     }
     if (!error_.isEmpty()) QFile::remove(part);
 }

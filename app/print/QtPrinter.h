@@ -45,6 +45,7 @@ private:
     // Records the failure and throws it as the printer's VbError.
     [[noreturn]] void Fail(const QString& what);
     void CheckState();
+    QString OutputFailure() const;
     double DotsPerMm() const;
     bool PdfPartComplete() const;
     void FinishPdf();

@@ -6,14 +6,14 @@
 #include "QtPrinter.h"
 #include "SchedulePrintout.h"
 
+#include "FileSizeLimit.h"
+#include "PdfText.h"
 #include "QtPrinters.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinterInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,22 +36,6 @@ private:
     QGuiApplication* app_ = nullptr;
 };
 [[maybe_unused]] auto* const guiApp = ::testing::AddGlobalTestEnvironment(new GuiApp);
-
-QString Run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PageCount(const QString& pdf) {
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString& pdf, int page) {
-    return Run("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-}
 
 PlainTable Schedule(int months) {
     PlainTable table(months + 1);
@@ -94,9 +78,9 @@ protected:
 
 TEST_F(PdfPrintout, SixHundredMonthsOnElevenPages) {
     ASSERT_EQ(PrintAnnuity(600), QString());
-    ASSERT_EQ(PageCount(pdf), 11);
+    ASSERT_EQ(PdfPageCount(pdf), 11);
 
-    const QString first = PageText(pdf, 1);
+    const QString first = PdfPageText(pdf, 1);
     for (const char* text : {"Pavora v6", "Условия кредита:", "Аннуитетные платежи", "Сумма кредита в банке 100000",
                              "На 600 мес.", "Под 12% годовых", "Вся сумма выплат банку 632244,77", "Ваш доход 5000",
                              "Эту сумму банк Вам сможет дать", "не меньше чем : 2634,35", "График платежей", "Месяц",
@@ -106,14 +90,14 @@ TEST_F(PdfPrintout, SixHundredMonthsOnElevenPages) {
     EXPECT_EQ(first.count(QString::fromUtf8(WebSiteAddress)), 1);
 
     // Later pages: months only, no title row, and the footer.
-    const QString second = PageText(pdf, 2);
+    const QString second = PdfPageText(pdf, 2);
     EXPECT_TRUE(second.contains(QStringLiteral("1050,12")));
     EXPECT_TRUE(second.contains(QStringLiteral("1109,16")));
     EXPECT_FALSE(second.contains(QStringLiteral("1110,12")));
     EXPECT_FALSE(second.contains(QStringLiteral("Месяц")));
     EXPECT_EQ(second.count(QString::fromUtf8(WebSiteAddress)), 1);
 
-    const QString last = PageText(pdf, 11);
+    const QString last = PdfPageText(pdf, 11);
     EXPECT_TRUE(last.contains(QStringLiteral("1590,12")));
     EXPECT_TRUE(last.contains(QStringLiteral("1600,16")));
     EXPECT_TRUE(last.contains(QString::fromUtf8(WebSiteAddress)));
@@ -121,10 +105,10 @@ TEST_F(PdfPrintout, SixHundredMonthsOnElevenPages) {
 
 TEST_F(PdfPrintout, FullPageIsFollowedByABlankOne) {
     ASSERT_EQ(PrintAnnuity(49), QString());
-    EXPECT_EQ(PageCount(pdf), 2);
-    EXPECT_EQ(PageText(pdf, 2).trimmed(), QString());
+    EXPECT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_EQ(PdfPageText(pdf, 2).trimmed(), QString());
     ASSERT_EQ(PrintAnnuity(48), QString());
-    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 TEST_F(PdfPrintout, ReplacesAnOlderFileAndLeavesNoPartBehind) {
@@ -133,8 +117,31 @@ TEST_F(PdfPrintout, ReplacesAnOlderFileAndLeavesNoPartBehind) {
     old.write("old");
     old.close();
     ASSERT_EQ(PrintAnnuity(12), QString());
-    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("schedule.pdf")});
+}
+
+// A disk that fills while the PDF is written keeps the older file whole and
+// says so.
+TEST_F(PdfPrintout, FullDiskKeepsTheOlderFile) {
+    const QByteArray old = QByteArray("old printout\n").repeated(100);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    // One page fills the disk only as the document ends; many pages fill it
+    // on the way.
+    for (int months : {12, 600}) {
+        const QString error = InChildWithFileSizeLimit(8000, [&] { return PrintAnnuity(months); });
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось записать файл ")) ||
+                    error.startsWith(QStringLiteral("Файл ")))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("schedule.pdf"))) << error.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("schedule.pdf")});
+    }
 }
 
 TEST_F(PdfPrintout, NoFolderPipeOrMissingFolderIsReplacedOrMade) {
@@ -143,7 +150,7 @@ TEST_F(PdfPrintout, NoFolderPipeOrMissingFolderIsReplacedOrMade) {
     for (const char* name : {"folder", "pipe", "missing/schedule.pdf"}) {
         pdf = dir.filePath(QString::fromLatin1(name));
         const QString error = PrintAnnuity(12);
-        EXPECT_TRUE(error.startsWith(QStringLiteral("не удалось создать файл"))) << name << ": " << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось создать файл"))) << name << ": " << error.toStdString();
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
@@ -158,7 +165,7 @@ TEST_F(PdfPrintout, LinkKeepsPointingToTheReplacedFile) {
     ASSERT_TRUE(QFile::link(target, pdf));
     ASSERT_EQ(PrintAnnuity(12), QString());
     EXPECT_TRUE(QFileInfo(pdf).isSymLink());
-    EXPECT_EQ(PageCount(target), 1);
+    EXPECT_EQ(PdfPageCount(target), 1);
 }
 
 TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {
@@ -167,7 +174,7 @@ TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {
     qputenv("HOME", QFile::encodeName(dir.path()));
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Desktop")));
     PlainTable table = Schedule(3);
-    const PrintReport report = PrintOnDefaultPrinter(QString::fromLatin1(AnnuityPrintFileName), [&](Printer& printer) {
+    const PrintReport report = PrintOnDefaultPrinter(AnnuityPrintFileName, [&](Printer& printer) {
         PrintAnnuitySchedule(printer, Terms(), Totals(), table);
     });
     qputenv("HOME", home);
@@ -175,7 +182,7 @@ TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {
     EXPECT_TRUE(report.toPdf);
     EXPECT_EQ(report.error, QString());
     EXPECT_EQ(report.destination, expected);
-    EXPECT_EQ(PageCount(expected), 1);
+    EXPECT_EQ(PdfPageCount(expected), 1);
     EXPECT_EQ(PrintReportMessage(report),
               QStringLiteral("Принтер не установлен. График платежей сохранен в файл PDF:\n") + expected);
 }
@@ -183,9 +190,9 @@ TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {
 TEST(PrintReportMessage, TellsWhatWentWrong) {
     EXPECT_EQ(PrintReportMessage({false, "Office", ""}), QString());
     EXPECT_EQ(PrintReportMessage({false, "Office", "ошибка принтера"}),
-              QStringLiteral("Печать на принтере «Office» не удалась: ошибка принтера."));
+              QStringLiteral("Печать на принтере «Office» не удалась.\nошибка принтера"));
     EXPECT_EQ(PrintReportMessage({true, "/home/u/Desktop/pav6-deffplat.pdf", "не удалось создать файл"}),
-              QStringLiteral("Принтер не установлен, а файл PDF записать не удалось: не удалось создать файл."));
+              QStringLiteral("Принтер не установлен, а файл PDF не записан.\nне удалось создать файл"));
 }
 
 }  // namespace

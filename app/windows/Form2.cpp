@@ -6,6 +6,7 @@
 #include "GuardedStep.h"
 #include "QtDate.h"
 #include "ScheduleExport.h"
+#include "SchedulePrintout.h"
 
 #include <Cellaro/Cellaro.h>
 #include <PavoraCore/NumberText.h>
@@ -32,7 +33,6 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
 
     PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
                              5760, 6240, 1215, 495);
-    PRINTGRAF->setEnabled(false);
     Command1 = CreatePictureButton(QStringLiteral("Command1"), QStringLiteral("Сохранить"),
                                    QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 7080, 6240, 975, 495);
     Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
@@ -63,6 +63,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
         Command1->setEnabled(false);
         SaveDifferentiatedSchedule();
     });
+    connect(PRINTGRAF, &QPushButton::clicked, this, &Form2::PrintDifferentiatedSchedule);
     connect(Command2, &QPushButton::clicked, this, &Form2::CloseByButton);
 }
 
@@ -90,6 +91,15 @@ void Form2::SaveDifferentiatedSchedule() {
     const QStringList lines =
         DifferentiatedExportLines(DifferentiatedExportTerms(main_.inputs()), main_.differentiatedResults(), table);
     SaveToDesktop(*Command1, DifferentiatedExportFileName, lines);
+}
+
+void Form2::PrintDifferentiatedSchedule() {
+    GridScheduleTable table(grid());
+    const ExportTerms terms = DifferentiatedExportTerms(main_.inputs());
+    const DifferentiatedResults results = main_.differentiatedResults();
+    PrintOnDefaultPrinter(DifferentiatedPrintFileName, [&](Printer& printer) {
+        ::PrintDifferentiatedSchedule(printer, terms, results, table);
+    });
 }
 
 void Form2::RestoreMainWindow() { main_.restoreDifferentiatedClearedState(); }

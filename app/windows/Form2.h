@@ -22,6 +22,10 @@ public:
     // The save button: disables itself, then writes pav6-deffplat.txt.
     void SaveDifferentiatedSchedule();
 
+    // The print button: the schedule shown, headed by the main window's
+    // differentiated texts and results as they stand now.
+    void PrintDifferentiatedSchedule();
+
 protected:
     void changeEvent(QEvent* event) override;
     void RestoreMainWindow() override;

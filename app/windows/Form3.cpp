@@ -4,6 +4,7 @@
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
 #include "ScheduleExport.h"
+#include "SchedulePrintout.h"
 
 #include <Cellaro/Cellaro.h>
 #include <ControlHost/OleColor.h>
@@ -47,7 +48,6 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
 
     PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
                               5160, 7800, 1215, 495);
-    PRINTGRAF2->setEnabled(false);
     Command12 = CreatePictureButton(QStringLiteral("Command12"), QStringLiteral("Сохранить"),
                                     QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 6480, 7800, 1335,
                                     495);
@@ -72,6 +72,7 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
         Command12->setEnabled(false);
         SaveAnnuitySchedule();
     });
+    connect(PRINTGRAF2, &QPushButton::clicked, this, &Form3::PrintAnnuitySchedule);
     connect(Command22, &QPushButton::clicked, this, &Form3::CloseByButton);
 }
 
@@ -100,6 +101,13 @@ void Form3::SaveAnnuitySchedule() {
     GridScheduleTable table(grid());
     const QStringList lines = AnnuityExportLines(AnnuityExportTerms(main_.inputs()), totals_, table);
     SaveToDesktop(*Command12, AnnuityExportFileName, lines);
+}
+
+void Form3::PrintAnnuitySchedule() {
+    GridScheduleTable table(grid());
+    const ExportTerms terms = AnnuityExportTerms(main_.inputs());
+    PrintOnDefaultPrinter(AnnuityPrintFileName,
+                          [&](Printer& printer) { ::PrintAnnuitySchedule(printer, terms, totals_, table); });
 }
 
 void Form3::RestoreMainWindow() { main_.setAnnRASCHETEnabled(true); }

@@ -27,6 +27,10 @@ public:
     // The save button: disables itself, then writes pav6-annplat.txt.
     void SaveAnnuitySchedule();
 
+    // The print button: the schedule shown, headed by the main window's
+    // annuity texts as they stand now and the window's results.
+    void PrintAnnuitySchedule();
+
 protected:
     void RestoreMainWindow() override;
 

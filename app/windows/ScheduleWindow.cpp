@@ -1,5 +1,6 @@
 #include "ScheduleWindow.h"
 
+#include "DefaultPrinter.h"
 #include "FormGeometry.h"
 #include "GuardedStep.h"
 #include "ScheduleExport.h"
@@ -102,20 +103,26 @@ void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName
     const QString path = DesktopExportPath(fileName, &error);
     if (path.isEmpty() || !WriteExport(path, lines, &error)) {
         button.setEnabled(true);
-        ShowMessage(QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);
+        ShowMessage(QStringLiteral("SaveMessage"), QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);
         return;
     }
-    ShowMessage(QStringLiteral("График платежей сохранен в файл\n%1").arg(QDir::toNativeSeparators(path)), false);
+    ShowMessage(QStringLiteral("SaveMessage"), QStringLiteral("График платежей сохранен в файл\n%1").arg(QDir::toNativeSeparators(path)), false);
 }
 
 // Window-modal and not waiting: the schedule window stays responsive to the
 // event loop, and the tests read the message without a nested loop.
-void ScheduleWindow::ShowMessage(const QString& text, bool failed) {
+void ScheduleWindow::ShowMessage(const QString& name, const QString& text, bool failed) {
     auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, QStringLiteral("Pavora v6"),
                                 text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("SaveMessage"));
+    box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void ScheduleWindow::PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print) {
+    const PrintReport report = ::PrintOnDefaultPrinter(pdfFileName, print);
+    if (const QString message = PrintReportMessage(report); !message.isEmpty())
+        ShowMessage(QStringLiteral("PrintMessage"), message, !report.error.isEmpty());
 }
 
 void ScheduleWindow::CloseByButton() {

@@ -3,12 +3,15 @@
 // on the screen that deletes itself when closed; the schedule grid, created
 // by class name with its forms' settings; the scroll bar that alone decides
 // the grid's first visible month; saving to the desktop with a message that
-// says where the file went or why it did not; and the frame's close button
+// says where the file went or why it did not; printing, with a message where
+// the printout became a PDF file or failed; and the frame's close button
 // acting as the window's own close button.
 
 #include "MainWindowLink.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class Cellaro;
 class QAbstractButton;
@@ -16,6 +19,7 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
+class Printer;
 
 class ScheduleWindow : public QWidget {
     Q_OBJECT
@@ -50,6 +54,11 @@ protected:
     // again, so that the user can retry.
     void SaveToDesktop(QAbstractButton& button, const char* fileName, const QStringList& lines);
 
+    // Runs `print` on the default printer, or where none is installed on the
+    // PDF file of that name on the desktop, and tells the user where the PDF
+    // went or why printing failed.
+    void PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print);
+
     // The window's own close button: closes the window, then restores the
     // main window's state for this loan kind.
     void CloseByButton();
@@ -61,7 +70,8 @@ protected:
 
 private:
     void ShowScrollBarMonth();
-    void ShowMessage(const QString& text, bool failed);
+    // A message box named `name` that does not wait for the user.
+    void ShowMessage(const QString& name, const QString& text, bool failed);
 
     Cellaro* grid_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "PdfText.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -148,9 +150,10 @@ protected:
         return *child;
     }
 
-    // The save message's text, closing the message; empty when none is shown.
-    static QString TakeMessage(QWidget& window) {
-        auto* box = window.findChild<QMessageBox*>("SaveMessage");
+    // The save (or print) message's text, closing the message; empty when
+    // none is shown.
+    static QString TakeMessage(QWidget& window, const char* name = "SaveMessage") {
+        auto* box = window.findChild<QMessageBox*>(name);
         if (!box) return QString();
         const QString text = box->text();
         delete box;
@@ -191,10 +194,10 @@ TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
         EXPECT_EQ("При таких условиях Ваш доход должен быть не меньше " +
                       Child<QLineEdit>(*window, "annXrenVam").text(),
                   batchLines[17]);
-        EXPECT_FALSE(Child(*window, "PRINTGRAF2").isEnabled());
+        EXPECT_TRUE(Child(*window, "PRINTGRAF2").isEnabled());
     } else {
         EXPECT_EQ(main.calls, QStringList{"deffGRAFPLAT off"});
-        EXPECT_FALSE(Child(*window, "PRINTGRAF").isEnabled());
+        EXPECT_TRUE(Child(*window, "PRINTGRAF").isEnabled());
     }
 
     const QString path = QDir(home.filePath("Desktop")).filePath(c.annuity ? "pav6-annplat.txt" : "pav6-deffplat.txt");
@@ -413,6 +416,79 @@ TEST_F(ScheduleWindows, ClosingRestoresTheMainWindowOnlyWhenTheUserCloses) {
         EXPECT_TRUE(window.isNull());
         delete window.data();
     }
+}
+
+// Without a printer, the print button writes the printout as a PDF on the
+// desktop, replacing an older one, and names its path; the printout is headed
+// by the main window's texts and the window's results.
+TEST_F(ScheduleWindows, PrintButtonWithoutAPrinterWritesAPdfOnTheDesktop) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    const struct {
+        bool annuity;
+        Typed typed;
+        int pages;
+        QStringList firstPage;
+    } cases[] = {
+        {true,
+         {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"}, {FieldId::annDOXOD, "220"}},
+         1,
+         {"Аннуитетные платежи", "Сумма кредита в банке 1000", "На 12 мес.", "Под 12% годовых",
+          "Ваш доход 220", "Эту сумму банк Вам сможет дать", "не меньше чем : 220", "Месяц"}},
+        {false,
+         {{FieldId::deffSUMMbank, "100000"}, {FieldId::deffMES, "600"}, {FieldId::deffGODpros, "12"}},
+         11,
+         {"Дифферинцированные платежи", "Сумма кредита в банке 100000", "На 600 мес.", "Под 12% годовых",
+          "Месяц"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.annuity ? "annuity" : "differentiated");
+        FakeMainWindow main;
+        Prepare(main, WindowCase{"", c.annuity, c.typed, PlatMode::Term, KomisMode::None, 0, 0});
+        auto window = Open(main, c.annuity);
+        if (!c.annuity) Child<QDateEdit>(*window, "DTPicker1").setDate(QDate(2026, 3, 5));
+        const QString path = home.filePath(c.annuity ? "Desktop/pav6-annplat.pdf" : "Desktop/pav6-deffplat.pdf");
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        auto& print = Child<QAbstractButton>(*window, c.annuity ? "PRINTGRAF2" : "PRINTGRAF");
+        ASSERT_TRUE(print.isEnabled());
+        QTest::mouseClick(&print, Qt::LeftButton);
+        EXPECT_EQ(TakeMessage(*window, "PrintMessage"),
+                  "Принтер не установлен. График платежей сохранен в файл PDF:\n" + path);
+        EXPECT_TRUE(print.isEnabled());
+        ASSERT_EQ(PdfPageCount(path), c.pages);
+        const QString first = PdfPageText(path, 1);
+        for (const QString& text : c.firstPage) EXPECT_TRUE(first.contains(text)) << text.toStdString();
+        // The total paid as the export writes it.
+        const QString total = Lines(BatchBytes(WindowCase{"", c.annuity, c.typed, PlatMode::Term, KomisMode::None, 0, 0}))[12];
+        EXPECT_TRUE(total.startsWith("Вся сумма выплат банку ")) << total.toStdString();
+        EXPECT_TRUE(first.contains(total)) << total.toStdString();
+        // The last month as the grid shows it, dates from the picker included.
+        const int last = window->grid().Rows() - 1;
+        const QString lastPage = PdfPageText(path, c.pages);
+        for (int col = 0; col < ScheduleTable::ColumnCount; ++col)
+            EXPECT_TRUE(lastPage.contains(window->grid().TextMatrix(last, col))) << col;
+        if (!c.annuity) {
+            EXPECT_TRUE(first.contains("05.03.2026"));
+        }
+    }
+}
+
+// Without a desktop or home folder nothing is printed and the user is told why.
+TEST_F(ScheduleWindows, PrintingWithoutADesktopFolder) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    const bool rootFileBefore = QFile::exists("/pav6-deffplat.pdf");
+    qputenv("HOME", "/");
+    FakeMainWindow main;
+    main.type(FieldId::deffMES, "12");
+    Form2 window(main);
+    Child<QAbstractButton>(window, "PRINTGRAF").click();
+    const QString message = TakeMessage(window, "PrintMessage");
+    EXPECT_TRUE(message.startsWith("Принтер не установлен, а файл PDF не записан.\nНе найдена папка рабочего стола"))
+        << message.toStdString();
+    EXPECT_EQ(QFile::exists("/pav6-deffplat.pdf"), rootFileBefore);
 }
 
 // Without a desktop folder the file goes to the home folder; without either
