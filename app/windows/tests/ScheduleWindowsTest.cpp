@@ -1,7 +1,8 @@
 // The schedule windows on the offscreen platform: their grids and saved files
 // against what `orvel export` computes and writes for the same inputs, the
 // results and the negative-value guard, the scroll bar that alone moves the
-// grid, re-dating, closing, and saving when the desktop or the disk fails.
+// grid, re-dating, closing, saving when the desktop or the disk fails, and
+// printing to a PDF on the desktop where no printer is installed.
 #include "BatchExport.h"
 #include "FakeMainWindow.h"
 #include "Form2.h"
