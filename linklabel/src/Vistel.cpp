@@ -1,5 +1,5 @@
 // The control's properties, its look and its layout.
-#include <Vistel/Vistel.h>
+#include "VistelPrivate.h"
 
 #include <ControlHost/FontMapping.h>
 #include <ControlHost/OleColor.h>
@@ -15,258 +15,249 @@ namespace {
 // tick per frame is as often as the look can change on screen.
 constexpr int HoverIntervalMs = 15;
 
-constexpr quint32 Blue = ControlHost::OleRgb(0, 0, 255);
-
 }  // namespace
 
-Vistel::Vistel(QWidget* parent)
-    : QWidget(parent),
-      lblLink_(new QLabel(this)),
-      tmrMouseOver_(new QTimer(this)),
-      backColor_(ControlHost::SysButtonFace),
-      foreColor_(0),
-      mouseOverBackColor_(ControlHost::SysButtonFace),
-      mouseOverForeColor_(Blue),
-      execute_(QStringLiteral("http://")) {
+Vistel::Private::Private(Vistel* owner) : q(owner), lblLink(new QLabel(owner)), tmrMouseOver(new QTimer(owner)) {}
+
+Vistel::Vistel(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
     ControlHost::InstallFontSubstitutions();
 
-    lblLink_->setObjectName(QStringLiteral("lblLink"));
-    lblLink_->setTextFormat(Qt::PlainText);  // a caption is shown as typed, never as markup
-    lblLink_->setText(QStringLiteral("lblLink"));
+    d->lblLink->setObjectName(QStringLiteral("lblLink"));
+    d->lblLink->setTextFormat(Qt::PlainText);  // a caption is shown as typed, never as markup
+    d->lblLink->setText(VistelDefaults::Caption());
     // No background of its own: the control's colours show behind the text.
-    lblLink_->setAutoFillBackground(false);
-    lblLink_->setMouseTracking(true);
-    lblLink_->installEventFilter(this);
+    d->lblLink->setAutoFillBackground(false);
+    d->lblLink->setMouseTracking(true);
+    d->lblLink->installEventFilter(this);
 
-    tmrMouseOver_->setObjectName(QStringLiteral("tmrMouseOver"));
-    tmrMouseOver_->setInterval(HoverIntervalMs);
-    connect(tmrMouseOver_, &QTimer::timeout, this, &Vistel::OnHoverTick);
+    d->tmrMouseOver->setObjectName(QStringLiteral("tmrMouseOver"));
+    d->tmrMouseOver->setInterval(HoverIntervalMs);
+    connect(d->tmrMouseOver, &QTimer::timeout, this, [this] { d->OnHoverTick(); });
 
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    ApplyAll();
-    RedoLayout();
+    d->ApplyAll();
+    d->RedoLayout();
 }
 
 Vistel::~Vistel() = default;
 
-// Every let or set ends with this, after its effects.
-void Vistel::Changed(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+void Vistel::Private::Changed(const char* name) { emit q->PropertyChanged(QString::fromLatin1(name)); }
 
 // ---- Look ------------------------------------------------------------------
 
-void Vistel::ApplyBackground(quint32 color) {
-    QPalette palette = this->palette();
+void Vistel::Private::ApplyBackground(quint32 color) {
+    QPalette palette = q->palette();
     palette.setColor(QPalette::Window, ControlHost::ColorFromOle(color));
-    setPalette(palette);
+    q->setPalette(palette);
 }
 
-void Vistel::ApplyTextColor(quint32 color) {
+void Vistel::Private::ApplyTextColor(quint32 color) {
     // Active and inactive only: a disabled label keeps the desktop's grey text.
-    QPalette palette = lblLink_->palette();
+    QPalette palette = lblLink->palette();
     const QColor text = ControlHost::ColorFromOle(color);
     palette.setColor(QPalette::Active, QPalette::WindowText, text);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, text);
-    lblLink_->setPalette(palette);
+    lblLink->setPalette(palette);
 }
 
-void Vistel::ApplyUnderline(bool underline) {
-    QFont font = lblLink_->font();
+void Vistel::Private::ApplyUnderline(bool underline) {
+    QFont font = lblLink->font();
     if (font.underline() == underline) return;
     font.setUnderline(underline);
-    lblLink_->setFont(font);
+    lblLink->setFont(font);
 }
 
 // A value outside the named ones is kept but changes nothing.
-void Vistel::ApplyMouseIcon() {
-    if (mouseIcon_ == ARROW) lblLink_->unsetCursor();
-    else if (mouseIcon_ == IE_HAND) lblLink_->setCursor(Qt::PointingHandCursor);
+void Vistel::Private::ApplyMouseIcon() {
+    if (mouseIcon == ARROW) lblLink->unsetCursor();
+    else if (mouseIcon == IE_HAND) lblLink->setCursor(Qt::PointingHandCursor);
 }
 
-void Vistel::ApplyAlignment() {
+void Vistel::Private::ApplyAlignment() {
     static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    if (alignment_ >= LeftJustify && alignment_ <= Center) lblLink_->setAlignment(horizontal[alignment_] | Qt::AlignTop);
+    if (alignment >= LeftJustify && alignment <= Center) lblLink->setAlignment(horizontal[alignment] | Qt::AlignTop);
 }
 
 // The label's border from BorderStyle and Appearance; a value outside the
 // named ones leaves the border as it is.
-void Vistel::ApplyFrame() {
-    const bool knownBorder = borderStyle_ == BorderNone || borderStyle_ == FixedSingle;
-    const bool knownAppearance = appearance_ == Flat || appearance_ == ThreeD;
+void Vistel::Private::ApplyFrame() {
+    const bool knownBorder = borderStyle == BorderNone || borderStyle == FixedSingle;
+    const bool knownAppearance = appearance == Flat || appearance == ThreeD;
     if (!knownBorder) return;
-    if (borderStyle_ == BorderNone) {
-        lblLink_->setFrameStyle(QFrame::NoFrame);
+    if (borderStyle == BorderNone) {
+        lblLink->setFrameStyle(QFrame::NoFrame);
         return;
     }
     if (!knownAppearance) return;
-    if (appearance_ == Flat) {
-        lblLink_->setFrameStyle(QFrame::Box | QFrame::Plain);
-        lblLink_->setLineWidth(1);
+    if (appearance == Flat) {
+        lblLink->setFrameStyle(QFrame::Box | QFrame::Plain);
+        lblLink->setLineWidth(1);
     } else {
-        lblLink_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        lblLink->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     }
 }
 
 // Makes the label and the control reflect the stored state.
-void Vistel::ApplyAll() {
+void Vistel::Private::ApplyAll() {
     ApplyMouseIcon();
     ApplyAlignment();
     ApplyFrame();
-    ApplyBackground(backColor_);
-    ApplyTextColor(foreColor_);
-    lblLink_->setEnabled(enabled_);
+    ApplyBackground(backColor);
+    ApplyTextColor(foreColor);
+    lblLink->setEnabled(enabled);
 }
 
 // ---- Layout ----------------------------------------------------------------
 
-void Vistel::RedoLayout() {
-    if (inLayout_) return;  // resizing the control below comes back here
-    inLayout_ = true;
-    if (autoSize_) {
-        setAlignment(LeftJustify);
-        lblLink_->setWordWrap(false);
-        lblLink_->move(0, 0);
-        lblLink_->adjustSize();
-        resize(lblLink_->size());
+void Vistel::Private::RedoLayout() {
+    if (inLayout) return;  // resizing the control below comes back here
+    inLayout = true;
+    if (autoSize) {
+        q->setAlignment(LeftJustify);
+        lblLink->setWordWrap(false);
+        lblLink->move(0, 0);
+        lblLink->adjustSize();
+        q->resize(lblLink->size());
     } else {
-        lblLink_->setWordWrap(true);
-        lblLink_->setGeometry(rect());
+        lblLink->setWordWrap(true);
+        lblLink->setGeometry(q->rect());
     }
-    inLayout_ = false;
+    inLayout = false;
 }
 
 void Vistel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    RedoLayout();
+    d->RedoLayout();
 }
 
-QSize Vistel::sizeHint() const { return lblLink_->sizeHint(); }
+QSize Vistel::sizeHint() const { return d->lblLink->sizeHint(); }
 
 // Each time the control is shown, the label and the control are set again
 // from the stored state, in this order.
 void Vistel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    setMouseIcon(mouseIcon_);
-    setAlignment(alignment_);
-    setMouseOverUnderlined(mouseOverUnderlined_);
-    setBorderStyle(borderStyle_);
-    setAppearance(appearance_);
-    setBackColor(backColor_);
-    setForeColor(foreColor_);
-    setEnabled(enabled_);
+    setMouseIcon(d->mouseIcon);
+    setAlignment(d->alignment);
+    setMouseOverUnderlined(d->mouseOverUnderlined);
+    setBorderStyle(d->borderStyle);
+    setAppearance(d->appearance);
+    setBackColor(d->backColor);
+    setForeColor(d->foreColor);
+    setEnabled(d->enabled);
 }
 
 // ---- Properties ------------------------------------------------------------
 
-Vistel::MouseIcons Vistel::MouseIcon() const { return mouseIcon_; }
+Vistel::MouseIcons Vistel::MouseIcon() const { return d->mouseIcon; }
 void Vistel::setMouseIcon(MouseIcons New_MouseIcon) {
-    mouseIcon_ = New_MouseIcon;
-    ApplyMouseIcon();
-    Changed("MouseIcon");
+    d->mouseIcon = New_MouseIcon;
+    d->ApplyMouseIcon();
+    d->Changed("MouseIcon");
 }
 
-quint32 Vistel::BackColor() const { return backColor_; }
+quint32 Vistel::BackColor() const { return d->backColor; }
 void Vistel::setBackColor(quint32 New_BackColor) {
-    backColor_ = New_BackColor;
-    ApplyBackground(backColor_);
-    Changed("BackColor");
+    d->backColor = New_BackColor;
+    d->ApplyBackground(d->backColor);
+    d->Changed("BackColor");
 }
 
-quint32 Vistel::ForeColor() const { return foreColor_; }
+quint32 Vistel::ForeColor() const { return d->foreColor; }
 void Vistel::setForeColor(quint32 New_ForeColor) {
-    foreColor_ = New_ForeColor;
-    ApplyTextColor(foreColor_);
-    Changed("ForeColor");
+    d->foreColor = New_ForeColor;
+    d->ApplyTextColor(d->foreColor);
+    d->Changed("ForeColor");
 }
 
-bool Vistel::Enabled() const { return enabled_; }
+bool Vistel::Enabled() const { return d->enabled; }
 void Vistel::setEnabled(bool New_Enabled) {
-    enabled_ = New_Enabled;
-    lblLink_->setEnabled(enabled_);
-    Changed("Enabled");
+    d->enabled = New_Enabled;
+    d->lblLink->setEnabled(d->enabled);
+    d->Changed("Enabled");
 }
 
-QFont Vistel::Font() const { return lblLink_->font(); }
+QFont Vistel::Font() const { return d->lblLink->font(); }
 void Vistel::setFont(const QFont& New_Font) {
-    lblLink_->setFont(New_Font);
-    RedoLayout();
-    Changed("Font");
+    d->lblLink->setFont(New_Font);
+    d->RedoLayout();
+    d->Changed("Font");
 }
 
-Vistel::BorderStyles Vistel::BorderStyle() const { return borderStyle_; }
+Vistel::BorderStyles Vistel::BorderStyle() const { return d->borderStyle; }
 void Vistel::setBorderStyle(BorderStyles New_BorderStyle) {
-    borderStyle_ = New_BorderStyle;
-    ApplyFrame();
-    Changed("BorderStyle");
+    d->borderStyle = New_BorderStyle;
+    d->ApplyFrame();
+    d->Changed("BorderStyle");
 }
 
 void Vistel::Refresh() { repaint(); }
 
-Vistel::Alignments Vistel::Alignment() const { return alignment_; }
+Vistel::Alignments Vistel::Alignment() const { return d->alignment; }
 void Vistel::setAlignment(Alignments New_Alignment) {
-    alignment_ = New_Alignment;
-    ApplyAlignment();
-    Changed("Alignment");
+    d->alignment = New_Alignment;
+    d->ApplyAlignment();
+    d->Changed("Alignment");
 }
 
-Vistel::Appearances Vistel::Appearance() const { return appearance_; }
+Vistel::Appearances Vistel::Appearance() const { return d->appearance; }
 void Vistel::setAppearance(Appearances New_Appearance) {
-    appearance_ = New_Appearance;
-    ApplyFrame();
-    ApplyBackground(backColor_);
-    Changed("Appearance");
+    d->appearance = New_Appearance;
+    d->ApplyFrame();
+    d->ApplyBackground(d->backColor);
+    d->Changed("Appearance");
 }
 
-bool Vistel::AutoSize() const { return autoSize_; }
+bool Vistel::AutoSize() const { return d->autoSize; }
 void Vistel::setAutoSize(bool New_AutoSize) {
-    autoSize_ = New_AutoSize;
-    RedoLayout();
-    Changed("AutoSize");
+    d->autoSize = New_AutoSize;
+    d->RedoLayout();
+    d->Changed("AutoSize");
 }
 
-QString Vistel::Caption() const { return lblLink_->text(); }
+QString Vistel::Caption() const { return d->lblLink->text(); }
 void Vistel::setCaption(const QString& New_Caption) {
-    lblLink_->setText(New_Caption);
-    RedoLayout();
-    Changed("Caption");
+    d->lblLink->setText(New_Caption);
+    d->RedoLayout();
+    d->Changed("Caption");
 }
 
-quint32 Vistel::MouseOverBackColor() const { return mouseOverBackColor_; }
+quint32 Vistel::MouseOverBackColor() const { return d->mouseOverBackColor; }
 void Vistel::setMouseOverBackColor(quint32 New_MouseOverBackColor) {
-    mouseOverBackColor_ = New_MouseOverBackColor;
-    Changed("MouseOverBackColor");
+    d->mouseOverBackColor = New_MouseOverBackColor;
+    d->Changed("MouseOverBackColor");
 }
 
-quint32 Vistel::MouseOverForeColor() const { return mouseOverForeColor_; }
+quint32 Vistel::MouseOverForeColor() const { return d->mouseOverForeColor; }
 void Vistel::setMouseOverForeColor(quint32 New_MouseOverForeColor) {
-    mouseOverForeColor_ = New_MouseOverForeColor;
-    Changed("MouseOverForeColor");
+    d->mouseOverForeColor = New_MouseOverForeColor;
+    d->Changed("MouseOverForeColor");
 }
 
-bool Vistel::MouseOverUnderlined() const { return mouseOverUnderlined_; }
+bool Vistel::MouseOverUnderlined() const { return d->mouseOverUnderlined; }
 void Vistel::setMouseOverUnderlined(bool New_MouseOverUnderlined) {
-    mouseOverUnderlined_ = New_MouseOverUnderlined;
-    Changed("MouseOverUnderlined");
+    d->mouseOverUnderlined = New_MouseOverUnderlined;
+    d->Changed("MouseOverUnderlined");
 }
 
-Vistel::ExecuteTypes Vistel::ExecuteType() const { return executeType_; }
+Vistel::ExecuteTypes Vistel::ExecuteType() const { return d->executeType; }
 void Vistel::setExecuteType(ExecuteTypes New_ExecuteType) {
-    executeType_ = New_ExecuteType;
-    switch (executeType_) {
+    d->executeType = New_ExecuteType;
+    switch (d->executeType) {
     case URL: setExecute(QStringLiteral("http://")); break;
     case E_MAIL: setExecute(QStringLiteral("mailto:")); break;
     case UNLOAD_CMD:
     case CLICK_EVENT: setExecute(QString()); break;  // becomes the type's fixed text
     default: break;                                     // other values keep the target
     }
-    Changed("ExecuteType");
+    d->Changed("ExecuteType");
 }
 
-QString Vistel::Execute() const { return execute_; }
+QString Vistel::Execute() const { return d->execute; }
 void Vistel::setExecute(const QString& New_Execute) {
-    if (executeType_ == UNLOAD_CMD) execute_ = QStringLiteral("Unload Me");
-    else if (executeType_ == CLICK_EVENT) execute_ = QStringLiteral("Define in Form");
-    else execute_ = New_Execute;
-    Changed("Execute");
+    if (d->executeType == UNLOAD_CMD) d->execute = QStringLiteral("Unload Me");
+    else if (d->executeType == CLICK_EVENT) d->execute = QStringLiteral("Define in Form");
+    else d->execute = New_Execute;
+    d->Changed("Execute");
 }

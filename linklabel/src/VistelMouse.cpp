@@ -1,10 +1,10 @@
 // The control under the pointer and the keyboard: hovering, clicking and the
 // mouse and key events it passes on to its host.
+#include "VistelPrivate.h"
+
 #include <Vistel/LinkPlatform.h>
-#include <Vistel/Vistel.h>
 
 #include <ControlHost/EventArguments.h>
-
 #include <ControlHost/Twips.h>
 
 #include <QKeyEvent>
@@ -22,49 +22,52 @@ float Twips(qreal pixels) { return float(pixels * ControlHost::TwipsPerPixel); }
 // The pointer is over the control when it lies inside the control's window
 // rectangle on the screen, all four edges included. As in a window rectangle,
 // right and bottom are left + width and top + height.
-bool Vistel::IsMouseOver() const {
+bool Vistel::Private::IsMouseOver() const {
     const QPoint cursor = VistelPlatform::CursorPosition();
-    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
+    const QPoint topLeft = q->mapToGlobal(QPoint(0, 0));
     const int left = topLeft.x(), top = topLeft.y();
-    const int right = left + width(), bottom = top + height();
+    const int right = left + q->width(), bottom = top + q->height();
     return left <= cursor.x() && cursor.x() <= right && top <= cursor.y() && cursor.y() <= bottom;
 }
 
 bool Vistel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != lblLink_) return QWidget::eventFilter(watched, event);
+    if (watched != d->lblLink) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-        break;
+        return d->OnLabelMouse(event);
     default:
         return QWidget::eventFilter(watched, event);
     }
+}
+
+bool Vistel::Private::OnLabelMouse(QEvent* event) {
     // A disabled label takes no part in the mouse's doings.
-    if (!lblLink_->isEnabled()) return false;
+    if (!lblLink->isEnabled()) return false;
 
     auto* mouse = static_cast<QMouseEvent*>(event);
     const qint16 shift = ControlHost::ShiftFromQt(mouse->modifiers());
     const float x = Twips(mouse->position().x());
     const float y = Twips(mouse->position().y());
-    QPointer<Vistel> self(this);  // a handler may delete the control
+    QPointer<Vistel> self(q);  // a handler may delete the control
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) pressed_ = true;
-        emit MouseDown(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
+        if (mouse->button() == Qt::LeftButton) pressed = true;
+        emit q->MouseDown(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
         break;
     case QEvent::MouseButtonDblClick:
         // The second press of a double click raises DblClick instead of
         // MouseDown, and its release raises no Click.
-        pressed_ = false;
-        emit DblClick();
+        pressed = false;
+        emit q->DblClick();
         break;
     case QEvent::MouseButtonRelease: {
-        const bool click = mouse->button() == Qt::LeftButton && pressed_ &&
-                           lblLink_->rect().contains(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton) pressed_ = false;
-        emit MouseUp(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
+        const bool click = mouse->button() == Qt::LeftButton && pressed &&
+                           lblLink->rect().contains(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton) pressed = false;
+        emit q->MouseUp(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
         if (click && self) OnClick();
         break;
     }
@@ -77,48 +80,48 @@ bool Vistel::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void Vistel::OnMouseMove(QMouseEvent* event) {
+void Vistel::Private::OnMouseMove(QMouseEvent* event) {
     // Starting a running timer would restart its interval, so that steady
     // moving could hold the tick off for good.
-    if (IsMouseOver() && !tmrMouseOver_->isActive()) tmrMouseOver_->start();
-    ApplyUnderline(mouseOverUnderlined_);
-    emit MouseMove(ControlHost::ButtonsFromQt(event->buttons()), ControlHost::ShiftFromQt(event->modifiers()),
+    if (IsMouseOver() && !tmrMouseOver->isActive()) tmrMouseOver->start();
+    ApplyUnderline(mouseOverUnderlined);
+    emit q->MouseMove(ControlHost::ButtonsFromQt(event->buttons()), ControlHost::ShiftFromQt(event->modifiers()),
                    Twips(event->position().x()), Twips(event->position().y()));
 }
 
 // The tick runs from the event loop, so the window events that were waiting
 // have had their turn before the pointer is tested.
-void Vistel::OnHoverTick() {
+void Vistel::Private::OnHoverTick() {
     if (IsMouseOver()) {
-        ApplyBackground(mouseOverBackColor_);
-        ApplyTextColor(mouseOverForeColor_);
+        ApplyBackground(mouseOverBackColor);
+        ApplyTextColor(mouseOverForeColor);
         return;
     }
-    ApplyBackground(backColor_);
-    ApplyTextColor(foreColor_);
+    ApplyBackground(backColor);
+    ApplyTextColor(foreColor);
     ApplyUnderline(false);
-    tmrMouseOver_->stop();
+    tmrMouseOver->stop();
 }
 
 // Types 0 and 1, and any type but 2 and 3, open the target and then raise
 // Click; they never close the form (a contact link must not end the program
 // whose main window holds it). Type 2 raises Click and then closes the form
 // that holds the control; type 3 only raises Click.
-void Vistel::OnClick() {
-    QPointer<Vistel> self(this);
-    switch (executeType_) {
+void Vistel::Private::OnClick() {
+    QPointer<Vistel> self(q);
+    switch (executeType) {
     case UNLOAD_CMD: {
-        QPointer<QWidget> form(window());
-        emit Click();
+        QPointer<QWidget> form(q->window());
+        emit q->Click();
         if (self && form) form->close();
         break;
     }
     case CLICK_EVENT:
-        emit Click();
+        emit q->Click();
         break;
     default:
-        VistelPlatform::ExecuteLink(execute_);
-        if (self) emit Click();
+        VistelPlatform::ExecuteLink(execute);
+        if (self) emit q->Click();
         break;
     }
 }

@@ -1,6 +1,6 @@
 // The control's life on a form: a new instance, loading its stored settings
 // and saving them.
-#include <Vistel/Vistel.h>
+#include "VistelPrivate.h"
 
 #include <ControlHost/OleColor.h>
 #include <ControlHost/VariantConvert.h>
@@ -13,11 +13,6 @@
 using ControlHost::PropertyBag;
 
 namespace {
-
-constexpr quint32 ButtonFace = ControlHost::SysButtonFace;
-constexpr quint32 Blue = ControlHost::OleRgb(0, 0, 255);
-const QString DefaultCaption = QStringLiteral("lblLink");
-const QString DefaultExecute = QStringLiteral("http://");
 
 [[noreturn]] void ThrowTypeMismatch() { throw VbError(VbError::TypeMismatch, "Несоответствие типа"); }
 
@@ -69,67 +64,74 @@ QFont AmbientFont(const QWidget* control) {
 }  // namespace
 
 void Vistel::InitProperties() {
+    namespace Default = VistelDefaults;
     QString name = ExtenderName();
     if (name.isEmpty()) name = objectName();
-    if (!name.isEmpty()) lblLink_->setText(name);
-    borderStyle_ = BorderNone;
-    appearance_ = ThreeD;
-    foreColor_ = 0;
-    backColor_ = ButtonFace;
-    mouseOverBackColor_ = ButtonFace;
-    mouseOverForeColor_ = Blue;
-    mouseOverUnderlined_ = false;
-    executeType_ = URL;
-    enabled_ = true;
-    execute_ = DefaultExecute;
-    autoSize_ = false;
-    alignment_ = LeftJustify;
-    mouseIcon_ = ARROW;
-    ApplyAll();
-    RedoLayout();
+    if (!name.isEmpty()) d->lblLink->setText(name);
+    d->borderStyle = Default::BorderStyle;
+    d->appearance = Default::Appearance;
+    d->foreColor = Default::ForeColor;
+    d->backColor = Default::BackColor;
+    d->mouseOverBackColor = Default::MouseOverBackColor;
+    d->mouseOverForeColor = Default::MouseOverForeColor;
+    d->mouseOverUnderlined = Default::MouseOverUnderlined;
+    d->executeType = Default::ExecuteType;
+    d->enabled = Default::Enabled;
+    d->execute = Default::Execute();
+    d->autoSize = Default::AutoSize;
+    d->alignment = Default::Alignment;
+    d->mouseIcon = Default::NewMouseIcon;
+    d->ApplyAll();
+    d->RedoLayout();
 }
 
 void Vistel::ReadProperties(const PropertyBag& bag) {
-    backColor_ = ColorValue(bag, "BackColor", ButtonFace);
-    foreColor_ = ColorValue(bag, "ForeColor", 0);
-    enabled_ = BooleanValue(bag, "Enabled", true);
+    namespace Default = VistelDefaults;
+    d->backColor = ColorValue(bag, "BackColor", Default::BackColor);
+    d->foreColor = ColorValue(bag, "ForeColor", Default::ForeColor);
+    d->enabled = BooleanValue(bag, "Enabled", Default::Enabled);
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
     if (!font.isValid())
-        lblLink_->setFont(QFont());  // no stored font: the label follows the form's
+        d->lblLink->setFont(QFont());  // no stored font: the label follows the form's
     else if (font.typeId() == QMetaType::QFont)
-        lblLink_->setFont(font.value<QFont>());
+        d->lblLink->setFont(font.value<QFont>());
     else
         ThrowTypeMismatch();
-    borderStyle_ = BorderStyles(WholeValue(bag, "BorderStyle", BorderNone));
-    alignment_ = Alignments(WholeValue(bag, "Alignment", LeftJustify));
-    appearance_ = Appearances(WholeValue(bag, "Appearance", ThreeD));
-    autoSize_ = BooleanValue(bag, "AutoSize", false);
-    lblLink_->setText(TextValue(bag, "Caption", DefaultCaption));
-    mouseOverBackColor_ = ColorValue(bag, "MouseOverBackColor", ButtonFace);
-    mouseOverForeColor_ = ColorValue(bag, "MouseOverForeColor", Blue);
-    mouseOverUnderlined_ = BooleanValue(bag, "MouseOverUnderlined", false);
-    execute_ = TextValue(bag, "Execute", DefaultExecute);
+    d->borderStyle = BorderStyles(WholeValue(bag, "BorderStyle", Default::BorderStyle));
+    d->alignment = Alignments(WholeValue(bag, "Alignment", Default::Alignment));
+    d->appearance = Appearances(WholeValue(bag, "Appearance", Default::Appearance));
+    d->autoSize = BooleanValue(bag, "AutoSize", Default::AutoSize);
+    d->lblLink->setText(TextValue(bag, "Caption", Default::Caption()));
+    d->mouseOverBackColor = ColorValue(bag, "MouseOverBackColor", Default::MouseOverBackColor);
+    d->mouseOverForeColor = ColorValue(bag, "MouseOverForeColor", Default::MouseOverForeColor);
+    d->mouseOverUnderlined = BooleanValue(bag, "MouseOverUnderlined", Default::MouseOverUnderlined);
+    d->execute = TextValue(bag, "Execute", Default::Execute());
     // The type before the pointer, unlike the saving order.
-    executeType_ = ExecuteTypes(WholeValue(bag, "ExecuteType", URL));
-    mouseIcon_ = MouseIcons(WholeValue(bag, "MouseIcon", IE_HAND));
-    ApplyAll();
-    RedoLayout();
+    d->executeType = ExecuteTypes(WholeValue(bag, "ExecuteType", Default::ExecuteType));
+    d->mouseIcon = MouseIcons(WholeValue(bag, "MouseIcon", Default::StoredMouseIcon));
+    d->ApplyAll();
+    d->RedoLayout();
 }
 
 void Vistel::WriteProperties(PropertyBag& bag) const {
-    bag.WriteProperty(QStringLiteral("BackColor"), QVariant(backColor_), QVariant(ButtonFace));
-    bag.WriteProperty(QStringLiteral("ForeColor"), QVariant(foreColor_), QVariant(quint32(0)));
-    bag.WriteProperty(QStringLiteral("Enabled"), QVariant(enabled_), QVariant(true));
-    bag.WriteProperty(QStringLiteral("Font"), QVariant(Font()), QVariant(AmbientFont(this)));
-    bag.WriteProperty(QStringLiteral("BorderStyle"), QVariant(qint32(borderStyle_)), QVariant(qint32(BorderNone)));
-    bag.WriteProperty(QStringLiteral("Alignment"), QVariant(qint32(alignment_)), QVariant(qint32(LeftJustify)));
-    bag.WriteProperty(QStringLiteral("Appearance"), QVariant(qint32(appearance_)), QVariant(qint32(ThreeD)));
-    bag.WriteProperty(QStringLiteral("AutoSize"), QVariant(autoSize_), QVariant(false));
-    bag.WriteProperty(QStringLiteral("Caption"), QVariant(Caption()), QVariant(DefaultCaption));
-    bag.WriteProperty(QStringLiteral("MouseOverBackColor"), QVariant(mouseOverBackColor_), QVariant(ButtonFace));
-    bag.WriteProperty(QStringLiteral("MouseOverForeColor"), QVariant(mouseOverForeColor_), QVariant(Blue));
-    bag.WriteProperty(QStringLiteral("MouseOverUnderlined"), QVariant(mouseOverUnderlined_), QVariant(false));
-    bag.WriteProperty(QStringLiteral("Execute"), QVariant(execute_), QVariant(DefaultExecute));
-    bag.WriteProperty(QStringLiteral("MouseIcon"), QVariant(qint32(mouseIcon_)), QVariant(qint32(IE_HAND)));
-    bag.WriteProperty(QStringLiteral("ExecuteType"), QVariant(qint32(executeType_)), QVariant(qint32(URL)));
+    namespace Default = VistelDefaults;
+    const auto write = [&bag](const char* name, const QVariant& value, const QVariant& defaultValue) {
+        bag.WriteProperty(QString::fromLatin1(name), value, defaultValue);
+    };
+    const auto whole = [](qint32 value) { return QVariant(value); };
+    write("BackColor", d->backColor, Default::BackColor);
+    write("ForeColor", d->foreColor, Default::ForeColor);
+    write("Enabled", d->enabled, Default::Enabled);
+    write("Font", Font(), AmbientFont(this));
+    write("BorderStyle", whole(d->borderStyle), whole(Default::BorderStyle));
+    write("Alignment", whole(d->alignment), whole(Default::Alignment));
+    write("Appearance", whole(d->appearance), whole(Default::Appearance));
+    write("AutoSize", d->autoSize, Default::AutoSize);
+    write("Caption", Caption(), Default::Caption());
+    write("MouseOverBackColor", d->mouseOverBackColor, Default::MouseOverBackColor);
+    write("MouseOverForeColor", d->mouseOverForeColor, Default::MouseOverForeColor);
+    write("MouseOverUnderlined", d->mouseOverUnderlined, Default::MouseOverUnderlined);
+    write("Execute", d->execute, Default::Execute());
+    write("MouseIcon", whole(d->mouseIcon), whole(Default::StoredMouseIcon));
+    write("ExecuteType", whole(d->executeType), whole(Default::ExecuteType));
 }

@@ -26,9 +26,7 @@
 #include <QFont>
 #include <QString>
 #include <QWidget>
-
-class QLabel;
-class QTimer;
+#include <memory>
 
 class VISTEL_EXPORT Vistel : public QWidget, public ControlHost::HostedControl {
     Q_OBJECT
@@ -134,37 +132,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool IsMouseOver() const;
-    void OnMouseMove(QMouseEvent* event);
-    void OnHoverTick();
-    void OnClick();
-    void RedoLayout();
-    void ApplyBackground(quint32 color);
-    void ApplyTextColor(quint32 color);
-    void ApplyUnderline(bool underline);
-    void ApplyFrame();
-    void ApplyMouseIcon();
-    void ApplyAlignment();
-    void ApplyAll();
-    void Changed(const char* name);
-
-    QLabel* lblLink_;
-    QTimer* tmrMouseOver_;
-    bool pressed_ = false;
-    bool inLayout_ = false;
-
-    // The stored state; Caption and Font live in the label alone.
-    quint32 backColor_;
-    quint32 foreColor_;
-    bool enabled_ = true;
-    BorderStyles borderStyle_ = BorderNone;
-    Alignments alignment_ = LeftJustify;
-    Appearances appearance_ = ThreeD;
-    bool autoSize_ = false;
-    quint32 mouseOverBackColor_;
-    quint32 mouseOverForeColor_;
-    bool mouseOverUnderlined_ = false;
-    QString execute_;
-    ExecuteTypes executeType_ = URL;
-    MouseIcons mouseIcon_ = ARROW;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
