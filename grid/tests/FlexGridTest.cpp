@@ -72,7 +72,7 @@ TEST_F(GridTest, DefaultsAreTwoByTwoWithOneFixedRowAndColumn) {
     EXPECT_EQ(grid->Col(), 1);
     EXPECT_EQ(grid->BackColorFixed(), ControlHost::SysButtonFace);
     EXPECT_EQ(grid->GridColor(), 0xC0C0C0u);
-    EXPECT_EQ(grid->HighLight(), FlexGrid::flexHighlightAlways);
+    EXPECT_EQ(grid->HighLight(), GridSettings::flexHighlightAlways);
 }
 
 TEST_F(GridTest, RowAndColAssignmentsRaiseEventsInOrderBeforeReturning) {
@@ -166,10 +166,10 @@ TEST_F(GridTest, RefusedValuesRaiseErrorsAndChangeNothing) {
         EXPECT_EQ(grid->Col(), 2) << c.what;
         EXPECT_EQ(grid->Clip(), before) << c.what;
     }
-    EXPECT_EQ(grid->GridLines(), FlexGrid::flexGridFlat);
+    EXPECT_EQ(grid->GridLines(), GridSettings::flexGridFlat);
     EXPECT_EQ(grid->FixedRows(), 1);
-    EXPECT_EQ(grid->ColAlignment(1), FlexGrid::flexAlignGeneral);
-    EXPECT_EQ(grid->CellAlignment(), FlexGrid::flexAlignGeneral);
+    EXPECT_EQ(grid->ColAlignment(1), GridSettings::flexAlignGeneral);
+    EXPECT_EQ(grid->CellAlignment(), GridSettings::flexAlignGeneral);
 }
 
 TEST_F(GridTest, RowsAndColsGrowEmptyAndShrinkWithTheirTexts) {
@@ -299,13 +299,13 @@ TEST_F(GridTest, SortOrdersTheScrollableRowsByTheSelectedColumns) {
         std::vector<QString> expected;
     };
     const std::vector<Case> cases = {
-        {FlexGrid::flexSortGenericAscending, {"2,5", "9", "10", "", "A", "a", "b"}},
-        {FlexGrid::flexSortGenericDescending, {"b", "A", "a", "", "10", "9", "2,5"}},
-        {FlexGrid::flexSortNumericAscending, {"b", "A", "a", "", "2,5", "9", "10"}},
-        {FlexGrid::flexSortNumericDescending, {"10", "9", "2,5", "b", "A", "a", ""}},
-        {FlexGrid::flexSortStringNoCaseAscending, {"", "10", "2,5", "9", "A", "a", "b"}},
-        {FlexGrid::flexSortStringAscending, {"", "10", "2,5", "9", "A", "a", "b"}},
-        {FlexGrid::flexSortStringDescending, {"b", "a", "A", "9", "2,5", "10", ""}},
+        {GridSettings::flexSortGenericAscending, {"2,5", "9", "10", "", "A", "a", "b"}},
+        {GridSettings::flexSortGenericDescending, {"b", "A", "a", "", "10", "9", "2,5"}},
+        {GridSettings::flexSortNumericAscending, {"b", "A", "a", "", "2,5", "9", "10"}},
+        {GridSettings::flexSortNumericDescending, {"10", "9", "2,5", "b", "A", "a", ""}},
+        {GridSettings::flexSortStringNoCaseAscending, {"", "10", "2,5", "9", "A", "a", "b"}},
+        {GridSettings::flexSortStringAscending, {"", "10", "2,5", "9", "A", "a", "b"}},
+        {GridSettings::flexSortStringDescending, {"b", "a", "A", "9", "2,5", "10", ""}},
     };
     for (const auto& c : cases) {
         grid->setRows(int(keys.size()) + 1);
@@ -337,7 +337,7 @@ TEST_F(GridTest, SortUsesSecondKeyAndOnlyTheSelectedRows) {
     grid->setCol(1);
     grid->setRowSel(4);  // the last row stays where it is
     grid->setColSel(2);
-    grid->setSort(FlexGrid::flexSortGenericAscending);
+    grid->setSort(GridSettings::flexSortGenericAscending);
     EXPECT_THAT(column(2), ElementsAre("", "3", "9", "1", "2", "0"));
 }
 
@@ -350,7 +350,7 @@ TEST_F(GridTest, CustomSortAsksCompareWithRowNumbers) {
         const int a = grid->TextMatrix(row1, 1).toInt(), b = grid->TextMatrix(row2, 1).toInt();
         cmp = short(a > b ? -1 : (a < b ? 1 : 0));
     });
-    grid->setSort(FlexGrid::flexSortCustom);
+    grid->setSort(GridSettings::flexSortCustom);
     EXPECT_THAT(column(1), ElementsAre("", "3", "2", "1"));
 }
 
@@ -362,7 +362,7 @@ TEST_F(GridTest, CustomSortWithAContradictoryCompareKeepsEveryRow) {
     QObject::connect(grid.get(), &FlexGrid::Compare, [&](qint32, qint32, short& cmp) {
         cmp = short((++calls % 3) - 1);  // answers at random, contradicting itself
     });
-    grid->setSort(FlexGrid::flexSortCustom);
+    grid->setSort(GridSettings::flexSortCustom);
     std::vector<int> values;
     for (int r = 1; r < grid->Rows(); ++r) values.push_back(grid->TextMatrix(r, 1).toInt());
     std::sort(values.begin(), values.end());
@@ -395,9 +395,9 @@ TEST_F(GridTest, FillStyleDecidesWhetherAFormatReachesTheBlock) {
     grid->setRowSel(2);
     grid->setColSel(2);
     grid->setCellBackColor(0x0000FF);  // single: the current cell only
-    grid->setFillStyle(FlexGrid::flexFillRepeat);
+    grid->setFillStyle(GridSettings::flexFillRepeat);
     grid->setCellFontBold(true);  // repeat: the whole block
-    grid->setCellAlignment(FlexGrid::flexAlignCenterCenter);
+    grid->setCellAlignment(GridSettings::flexAlignCenterCenter);
     struct Expect {
         int r, c;
         quint32 back;
@@ -405,7 +405,7 @@ TEST_F(GridTest, FillStyleDecidesWhetherAFormatReachesTheBlock) {
         short alignment;
     };
     for (const Expect& e : {Expect{1, 1, 0x0000FF, true, 4}, Expect{2, 2, 0, true, 4}, Expect{1, 2, 0, true, 4},
-                            Expect{3, 3, 0, false, FlexGrid::flexAlignGeneral}}) {
+                            Expect{3, 3, 0, false, GridSettings::flexAlignGeneral}}) {
         grid->setRow(e.r);
         grid->setCol(e.c);
         EXPECT_EQ(grid->CellBackColor(), e.back) << e.r << "," << e.c;
@@ -458,7 +458,7 @@ TEST_F(GridTest, RedrawOffHoldsRepaintsBack) {
 }
 
 TEST_F(GridTest, SizesAreTwipsAndCellBoxIsRelativeToTheWidget) {
-    grid->setBorderStyle(FlexGrid::flexBorderNone);
+    grid->setBorderStyle(GridSettings::flexBorderNone);
     fill(5, 4);
     grid->setColWidth(0, 600);
     grid->setColWidth(1, 1200);

@@ -107,7 +107,7 @@ TEST_F(GridInputTest, ClickMakesTheCellCurrentBeforeMouseDownWithTheCellUnderThe
     EXPECT_EQ(rowInHandler, 3);
     EXPECT_EQ(mouseRow, 3);
     EXPECT_EQ(mouseCol, 2);
-    EXPECT_EQ(button, FlexGrid::vbLeftButton);
+    EXPECT_EQ(button, GridSettings::vbLeftButton);
     EXPECT_FLOAT_EQ(x, float((p.x() + grid.viewport()->x()) * 15));
     EXPECT_FLOAT_EQ(y, float((p.y() + grid.viewport()->y()) * 15));
     EXPECT_EQ(order, (std::vector<std::string>{"RowColChange", "MouseDown", "MouseUp", "Click"}));
@@ -115,7 +115,7 @@ TEST_F(GridInputTest, ClickMakesTheCellCurrentBeforeMouseDownWithTheCellUnderThe
     // The right button reports the cell but leaves the current cell alone.
     QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, centre(5, 4));
     EXPECT_EQ(mouseRow, 5);
-    EXPECT_EQ(button, FlexGrid::vbRightButton);
+    EXPECT_EQ(button, GridSettings::vbRightButton);
     EXPECT_EQ(grid.Row(), 3);
 
     // Shift+click extends the block from the current cell.
@@ -177,7 +177,7 @@ TEST_F(GridInputTest, DraggingSelectsAndDraggingAHeaderBorderResizes) {
     EXPECT_EQ(grid.RowSel(), 4);
     EXPECT_EQ(grid.ColSel(), 3);
 
-    grid.setAllowUserResizing(FlexGrid::flexResizeColumns);
+    grid.setAllowUserResizing(GridSettings::flexResizeColumns);
     const int before = grid.ColWidth(2);
     const int border = (grid.ColPos(2) + grid.ColWidth(2)) / 15 - grid.viewport()->x();
     const int y = centre(0, 2).y();

@@ -15,7 +15,7 @@ TEST(GridPaint, FormattedGridLooksRight) {
     GridTestApp();
     FlexGrid grid;
     grid.resize(360, 170);
-    grid.setBorderStyle(FlexGrid::flexBorderNone);
+    grid.setBorderStyle(GridSettings::flexBorderNone);
     grid.setRows(8);
     grid.setCols(4);
     grid.setBackColorFixed(ControlHost::OleRgb(200, 200, 200));

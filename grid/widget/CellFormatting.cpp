@@ -18,7 +18,7 @@ namespace {
 
 template <class Apply>
 void FlexGrid::forEachFormatTarget(Apply apply) {
-    if (d->fillStyle == flexFillRepeat) {
+    if (d->fillStyle == GridSettings::flexFillRepeat) {
         for (int r = d->selTop(); r <= d->selBottom(); ++r)
             for (int c = d->selLeft(); c <= d->selRight(); ++c) apply(d->store.formatForWrite(r, c));
     } else {
@@ -96,7 +96,7 @@ short FlexGrid::CellPictureAlignment() const {
 }
 
 void FlexGrid::setCellPictureAlignment(short New_CellPictureAlignment) {
-    if (New_CellPictureAlignment < 0 || New_CellPictureAlignment > flexPicAlignTile)
+    if (New_CellPictureAlignment < 0 || New_CellPictureAlignment > GridSettings::flexPicAlignTile)
         Throw(VbError::InvalidCall,
               QStringLiteral("Недопустимое значение CellPictureAlignment: %1 (0..10)").arg(New_CellPictureAlignment));
     forEachFormatTarget([&](CellFormat& f) { f.pictureAlignment = New_CellPictureAlignment; });

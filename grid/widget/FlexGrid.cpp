@@ -254,11 +254,11 @@ void FlexGrid::ensureVisible(int r, int c) {
 qint32 FlexGrid::ScrollBars() const { return d->scrollBars; }
 
 void FlexGrid::setScrollBars(qint32 New_ScrollBars) {
-    if (New_ScrollBars < flexScrollBarNone || New_ScrollBars > flexScrollBarBoth)
+    if (New_ScrollBars < GridSettings::flexScrollBarNone || New_ScrollBars > GridSettings::flexScrollBarBoth)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение ScrollBars: %1 (0..3)").arg(New_ScrollBars));
     d->scrollBars = New_ScrollBars;
-    setHorizontalScrollBarPolicy((New_ScrollBars & flexScrollBarHorizontal) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy((New_ScrollBars & flexScrollBarVertical) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy((New_ScrollBars & GridSettings::flexScrollBarHorizontal) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy((New_ScrollBars & GridSettings::flexScrollBarVertical) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     updateScrollBars();
 }
 
@@ -324,7 +324,7 @@ void FlexGrid::setTextArray(qint32 index, const QString& New_TextArray) {
 QString FlexGrid::Text() const { return d->store.text(d->row, d->col); }
 
 void FlexGrid::setText(const QString& New_Text) {
-    if (d->fillStyle == flexFillRepeat) {
+    if (d->fillStyle == GridSettings::flexFillRepeat) {
         for (int r = d->selTop(); r <= d->selBottom(); ++r)
             for (int c = d->selLeft(); c <= d->selRight(); ++c) d->store.setText(r, c, New_Text);
         repaintAll();
@@ -407,9 +407,9 @@ void FlexGrid::setColPosition(qint32 index, qint32 New_ColPosition) {
 }
 
 void FlexGrid::setSort(short New_Sort) {
-    if (New_Sort < flexSortNone || New_Sort > flexSortCustom)
+    if (New_Sort < GridSettings::flexSortNone || New_Sort > GridSettings::flexSortCustom)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение Sort: %1 (0..9)").arg(New_Sort));
-    if (New_Sort == flexSortNone) return;
+    if (New_Sort == GridSettings::flexSortNone) return;
     int first = d->selTop(), last = d->selBottom();
     if (first == last) {
         first = d->fixedRows;

@@ -11,7 +11,9 @@
 // by-reference arguments are non-const references, so a handler connected
 // directly can change them. Invalid arguments throw VbError (9 for a row,
 // column or index out of range, 5 for any other invalid value) and leave the
-// widget unchanged.
+// widget unchanged. Its enumerations are those of <Cellaro/GridSettings.h>.
+#include <Cellaro/GridSettings.h>
+
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPixmap>
@@ -26,43 +28,6 @@ class FlexGrid : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    // Enumerations, with the values of the classic flex grid.
-    enum GridLineSettings : qint32 { flexGridNone = 0, flexGridFlat = 1, flexGridInset = 2, flexGridRaised = 3 };
-    enum TextStyleSettings : qint32 {
-        flexTextFlat = 0, flexTextRaised = 1, flexTextInset = 2, flexTextRaisedLight = 3, flexTextInsetLight = 4 };
-    enum HighLightSettings : qint32 { flexHighlightNever = 0, flexHighlightAlways = 1, flexHighlightWithFocus = 2 };
-    enum SelectionModeSettings : qint32 { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
-    enum AllowUserResizeSettings : qint32 {
-        flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3 };
-    enum FillStyleSettings : qint32 { flexFillSingle = 0, flexFillRepeat = 1 };
-    enum FocusRectSettings : qint32 { flexFocusNone = 0, flexFocusLight = 1, flexFocusHeavy = 2 };
-    enum ScrollBarsSettings : qint32 {
-        flexScrollBarNone = 0, flexScrollBarHorizontal = 1, flexScrollBarVertical = 2, flexScrollBarBoth = 3 };
-    enum AppearanceSettings : qint32 { flexFlat = 0, flex3D = 1 };
-    enum BorderStyleSettings : qint32 { flexBorderNone = 0, flexBorderSingle = 1 };
-    enum PictureTypeSettings : qint32 { flexPictureColor = 0, flexPictureMonochrome = 1 };
-    // Text alignment: the nine positions, plus general (text left, numbers right).
-    enum AlignmentSettings : qint32 {
-        flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
-        flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
-        flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
-        flexAlignGeneral = 9 };
-    // Picture alignment: the nine positions, stretched, tiled.
-    enum PictureAlignmentSettings : qint32 { flexPicAlignStretch = 9, flexPicAlignTile = 10 };
-    enum SortSettings : qint32 {
-        flexSortNone = 0, flexSortGenericAscending = 1, flexSortGenericDescending = 2,
-        flexSortNumericAscending = 3, flexSortNumericDescending = 4,
-        flexSortStringNoCaseAscending = 5, flexSortStringNoCaseDescending = 6,
-        flexSortStringAscending = 7, flexSortStringDescending = 8, flexSortCustom = 9 };
-    enum MousePointerSettings : qint32 {
-        flexDefault = 0, flexArrow = 1, flexCross = 2, flexIBeam = 3, flexIcon = 4, flexSize = 5,
-        flexSizeNESW = 6, flexSizeNS = 7, flexSizeNWSE = 8, flexSizeEW = 9, flexUpArrow = 10,
-        flexHourglass = 11, flexNoDrop = 12, flexArrowHourGlass = 13, flexArrowQuestion = 14,
-        flexSizeAll = 15, flexCustom = 99 };
-    // Mouse buttons and shift state as the mouse and key events report them.
-    enum MouseButtons : short { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-    enum ShiftState : short { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
-
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 

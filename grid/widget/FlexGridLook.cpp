@@ -84,9 +84,9 @@ void FlexGrid::setBorderStyle(qint32 New_BorderStyle) {
 
 // No border, a flat one-pixel line, or a sunken 3-D border.
 void FlexGrid::applyFrame() {
-    if (d->borderStyle == flexBorderNone) {
+    if (d->borderStyle == GridSettings::flexBorderNone) {
         setFrameStyle(QFrame::NoFrame);
-    } else if (d->appearance == flexFlat) {
+    } else if (d->appearance == GridSettings::flexFlat) {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
     } else {
@@ -112,7 +112,7 @@ void FlexGrid::setAllowUserResizing(qint32 New_AllowUserResizing) {
 qint32 FlexGrid::MousePointer() const { return d->mousePointer; }
 
 void FlexGrid::setMousePointer(qint32 New_MousePointer) {
-    if (New_MousePointer != flexCustom) CheckRange(New_MousePointer, 0, 15, "MousePointer");
+    if (New_MousePointer != GridSettings::flexCustom) CheckRange(New_MousePointer, 0, 15, "MousePointer");
     d->mousePointer = New_MousePointer;
     applyCursor();
 }
@@ -130,9 +130,9 @@ void FlexGrid::applyCursor() {
         Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor, Qt::SizeFDiagCursor, Qt::SizeHorCursor,
         Qt::UpArrowCursor,   Qt::WaitCursor,   Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor,
         Qt::SizeAllCursor};
-    if (d->mousePointer == flexCustom && !d->mouseIcon.isNull())
+    if (d->mousePointer == GridSettings::flexCustom && !d->mouseIcon.isNull())
         viewport()->setCursor(QCursor(d->mouseIcon));
-    else if (d->mousePointer == flexDefault || d->mousePointer == flexCustom)
+    else if (d->mousePointer == GridSettings::flexDefault || d->mousePointer == GridSettings::flexCustom)
         viewport()->unsetCursor();
     else
         viewport()->setCursor(shapes[d->mousePointer]);
@@ -140,7 +140,7 @@ void FlexGrid::applyCursor() {
 
 QPixmap FlexGrid::Picture() {
     QPixmap picture = grab();
-    if (d->pictureType == flexPictureMonochrome)
+    if (d->pictureType == GridSettings::flexPictureMonochrome)
         picture = QPixmap::fromImage(picture.toImage().convertToFormat(QImage::Format_Mono));
     return picture;
 }

@@ -22,16 +22,16 @@ struct FlexGrid::State {
     quint32 gridColor = 0xC0C0C0;
     quint32 gridColorFixed = 0;
 
-    qint32 gridLines = flexGridFlat, gridLinesFixed = flexGridInset;
+    qint32 gridLines = GridSettings::flexGridFlat, gridLinesFixed = GridSettings::flexGridInset;
     short gridLineWidth = 1;
-    qint32 textStyle = flexTextFlat, textStyleFixed = flexTextFlat;
-    qint32 highLight = flexHighlightAlways, focusRect = flexFocusLight;
-    qint32 pictureType = flexPictureColor, appearance = flex3D, borderStyle = flexBorderSingle;
-    qint32 mousePointer = flexDefault;
+    qint32 textStyle = GridSettings::flexTextFlat, textStyleFixed = GridSettings::flexTextFlat;
+    qint32 highLight = GridSettings::flexHighlightAlways, focusRect = GridSettings::flexFocusLight;
+    qint32 pictureType = GridSettings::flexPictureColor, appearance = GridSettings::flex3D, borderStyle = GridSettings::flexBorderSingle;
+    qint32 mousePointer = GridSettings::flexDefault;
     QPixmap mouseIcon;
     bool allowBigSelection = true;
-    qint32 allowUserResizing = flexResizeNone, selectionMode = flexSelectionFree, fillStyle = flexFillSingle;
-    qint32 scrollBars = flexScrollBarBoth;
+    qint32 allowUserResizing = GridSettings::flexResizeNone, selectionMode = GridSettings::flexSelectionFree, fillStyle = GridSettings::flexFillSingle;
+    qint32 scrollBars = GridSettings::flexScrollBarBoth;
     bool redraw = true;
     bool repaintPending = false;  // a full repaint is queued
 

@@ -56,8 +56,8 @@ void GridInput::keyPress(FlexGrid& g, QKeyEvent* e) {
     short keyCode = ControlHost::KeyCodeFromQt(e->key());
     short shift = ControlHost::ShiftFromQt(e->modifiers());
     emit g.KeyDown(keyCode, shift);
-    bool handled = keyCode != 0 && navigate(g, keyCode, (shift & FlexGrid::vbShiftMask) != 0,
-                                            (shift & FlexGrid::vbCtrlMask) != 0);
+    bool handled = keyCode != 0 && navigate(g, keyCode, (shift & GridSettings::vbShiftMask) != 0,
+                                            (shift & GridSettings::vbCtrlMask) != 0);
     const QString text = e->text();
     if (text.size() == 1 && text[0].unicode() <= 0x7FFF && (text[0].isPrint() || text[0].unicode() < 32)) {
         short keyAscii = short(text[0].unicode());
@@ -79,7 +79,7 @@ void GridInput::keyRelease(FlexGrid& g, QKeyEvent* e) {
 
 bool GridInput::resizeTarget(const FlexGrid& g, QPoint pos, int* kind, int* index) {
     const FlexGrid::State& s = *g.d;
-    if ((s.allowUserResizing & FlexGrid::flexResizeColumns) && pos.y() < s.fixedHeight()) {
+    if ((s.allowUserResizing & GridSettings::flexResizeColumns) && pos.y() < s.fixedHeight()) {
         const int c = s.colAt(pos.x() + BorderGrip);
         if (c >= 0) {
             // The border at the right edge of the column left of the grip.
@@ -92,7 +92,7 @@ bool GridInput::resizeTarget(const FlexGrid& g, QPoint pos, int* kind, int* inde
             }
         }
     }
-    if ((s.allowUserResizing & FlexGrid::flexResizeRows) && pos.x() < s.fixedWidth()) {
+    if ((s.allowUserResizing & GridSettings::flexResizeRows) && pos.x() < s.fixedWidth()) {
         const int r = s.rowAt(pos.y() + BorderGrip);
         if (r >= 0) {
             const int above = r > 0 && s.rowY(r) >= pos.y() - BorderGrip ? r - 1 : r;
@@ -174,7 +174,7 @@ void GridInput::mouseMove(FlexGrid& g, QMouseEvent* e) {
         g.ensureVisible(rr, cc);
     } else {
         int kind = 0, index = -1;
-        if (s.allowUserResizing != FlexGrid::flexResizeNone && resizeTarget(g, pos, &kind, &index))
+        if (s.allowUserResizing != GridSettings::flexResizeNone && resizeTarget(g, pos, &kind, &index))
             g.viewport()->setCursor(kind == 1 ? Qt::SplitHCursor : Qt::SplitVCursor);
         else
             g.applyCursor();

@@ -114,9 +114,9 @@ int FlexGrid::State::leftColShowing(int c, int viewWidth) const {
 bool FlexGrid::State::inHighlightedBlock(int r, int c) const {
     if (r < fixedRows || c < fixedCols) return false;
     switch (selectionMode) {
-    case flexSelectionByRow:
+    case GridSettings::flexSelectionByRow:
         return r >= selTop() && r <= selBottom();
-    case flexSelectionByColumn:
+    case GridSettings::flexSelectionByColumn:
         return c >= selLeft() && c <= selRight();
     default:
         // The current cell itself keeps its own colours inside the block.

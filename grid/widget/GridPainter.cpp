@@ -35,7 +35,7 @@ std::vector<Band> VisibleBands(int fixedCount, int first, int count, int limit, 
 }
 
 Qt::Alignment QtAlignment(int alignment, const QString& text) {
-    if (alignment == FlexGrid::flexAlignGeneral) {
+    if (alignment == GridSettings::flexAlignGeneral) {
         double ignored = 0;
         return Qt::AlignVCenter | (ReadCellNumber(text, &ignored) ? Qt::AlignRight : Qt::AlignLeft);
     }
@@ -45,9 +45,9 @@ Qt::Alignment QtAlignment(int alignment, const QString& text) {
 }
 
 void DrawPicture(QPainter& p, const QRect& box, const QPixmap& picture, int alignment) {
-    if (alignment == FlexGrid::flexPicAlignStretch) {
+    if (alignment == GridSettings::flexPicAlignStretch) {
         p.drawPixmap(box, picture);
-    } else if (alignment == FlexGrid::flexPicAlignTile) {
+    } else if (alignment == GridSettings::flexPicAlignTile) {
         p.drawTiledPixmap(box, picture);
     } else {
         const QSize size = picture.deviceIndependentSize().toSize();
@@ -67,15 +67,15 @@ void DrawPicture(QPainter& p, const QRect& box, const QPixmap& picture, int alig
 // at the top-left and dark at the bottom-right when raised, the other way round
 // when inset.
 void DrawGridLines(QPainter& p, const QRect& cell, int style, int width, const QColor& flat, const QPalette& pal) {
-    if (style == FlexGrid::flexGridNone || width <= 0) return;
-    if (style == FlexGrid::flexGridFlat) {
+    if (style == GridSettings::flexGridNone || width <= 0) return;
+    if (style == GridSettings::flexGridFlat) {
         p.fillRect(cell.right() + 1 - width, cell.top(), width, cell.height(), flat);
         p.fillRect(cell.left(), cell.bottom() + 1 - width, cell.width(), width, flat);
         return;
     }
     const QColor light = pal.color(QPalette::Light), dark = pal.color(QPalette::Dark);
-    const QColor& topLeft = style == FlexGrid::flexGridRaised ? light : dark;
-    const QColor& bottomRight = style == FlexGrid::flexGridRaised ? dark : light;
+    const QColor& topLeft = style == GridSettings::flexGridRaised ? light : dark;
+    const QColor& bottomRight = style == GridSettings::flexGridRaised ? dark : light;
     p.fillRect(cell.left(), cell.top(), cell.width(), width, topLeft);
     p.fillRect(cell.left(), cell.top(), width, cell.height(), topLeft);
     p.fillRect(cell.right() + 1 - width, cell.top(), width, cell.height(), bottomRight);
@@ -85,9 +85,9 @@ void DrawGridLines(QPainter& p, const QRect& cell, int style, int width, const Q
 void DrawText(QPainter& p, const QRect& box, Qt::Alignment alignment, const QString& text, const QColor& color,
               int style, const QPalette& pal) {
     const int flags = int(alignment) | Qt::TextSingleLine;
-    if (style != FlexGrid::flexTextFlat) {
-        const bool raised = style == FlexGrid::flexTextRaised || style == FlexGrid::flexTextRaisedLight;
-        const bool lightly = style == FlexGrid::flexTextRaisedLight || style == FlexGrid::flexTextInsetLight;
+    if (style != GridSettings::flexTextFlat) {
+        const bool raised = style == GridSettings::flexTextRaised || style == GridSettings::flexTextRaisedLight;
+        const bool lightly = style == GridSettings::flexTextRaisedLight || style == GridSettings::flexTextInsetLight;
         const QColor echo = raised ? (lightly ? pal.color(QPalette::Midlight) : pal.color(QPalette::Dark))
                                    : (lightly ? pal.color(QPalette::Midlight) : pal.color(QPalette::Light));
         p.setPen(echo);
@@ -112,8 +112,8 @@ void GridPainter::paint(FlexGrid& grid, QPaintEvent* event) {
                                    [&s](int r) { return s.rowHeight(r); });
     const auto cols = VisibleBands(s.fixedCols, s.leftCol, s.store.cols(), view.width(),
                                    [&s](int c) { return s.colWidth(c); });
-    const bool highlight = s.highLight == FlexGrid::flexHighlightAlways ||
-                           (s.highLight == FlexGrid::flexHighlightWithFocus && grid.hasFocus());
+    const bool highlight = s.highLight == GridSettings::flexHighlightAlways ||
+                           (s.highLight == GridSettings::flexHighlightWithFocus && grid.hasFocus());
     const QFont gridFont = grid.Font();
     const QColor back = color(s.backColor), fore = color(s.foreColor);
     const QColor backFixed = color(s.backColorFixed), foreFixed = color(s.foreColorFixed);
@@ -131,7 +131,7 @@ void GridPainter::paint(FlexGrid& grid, QPaintEvent* event) {
             const CellFormat* f = s.store.format(r, c);
             const QRect cell(cb.pos, rb.pos, cb.size, rb.size);
             const int lines = fixed ? s.gridLinesFixed : s.gridLines;
-            const int lw = lines == FlexGrid::flexGridNone ? 0 : s.gridLineWidth;
+            const int lw = lines == GridSettings::flexGridNone ? 0 : s.gridLineWidth;
             const QRect content = cell.adjusted(0, 0, -lw, -lw);
             const bool selected = highlight && s.inHighlightedBlock(r, c);
 
@@ -162,8 +162,8 @@ void GridPainter::paint(FlexGrid& grid, QPaintEvent* event) {
             }
             DrawGridLines(p, cell, lines, lw, fixed ? gridLineFixed : gridLine, pal);
 
-            if (r == s.row && c == s.col && grid.hasFocus() && s.focusRect != FlexGrid::flexFocusNone) {
-                if (s.focusRect == FlexGrid::flexFocusLight) {
+            if (r == s.row && c == s.col && grid.hasFocus() && s.focusRect != GridSettings::flexFocusNone) {
+                if (s.focusRect == GridSettings::flexFocusLight) {
                     QPen pen(cellFore, 1, Qt::DotLine);
                     p.setPen(pen);
                     p.drawRect(content.adjusted(0, 0, -1, -1));

@@ -38,6 +38,7 @@
 // 4800 x 3600 twips, 2 x 2 cells with one fixed row and one fixed column,
 // editing off.
 #include <Cellaro/Export.h>
+#include <Cellaro/GridSettings.h>
 #include <ControlHost/HostedControl.h>
 #include <PavoraCore/VbError.h>
 
@@ -62,36 +63,35 @@ public:
     // only, or also a right-button press on a data cell.
     enum MouseButtonConst : qint32 { vbMouseLeftButton = 0, vbMouseBothButton = 1 };
 
-    // ---- Enumerations of the grid widget, with its values -----------------------
-    enum GridLineSettings : qint32 { flexGridNone = 0, flexGridFlat = 1, flexGridInset = 2, flexGridRaised = 3 };
-    enum TextStyleSettings : qint32 {
-        flexTextFlat = 0, flexTextRaised = 1, flexTextInset = 2, flexTextRaisedLight = 3, flexTextInsetLight = 4 };
-    enum HighLightSettings : qint32 { flexHighlightNever = 0, flexHighlightAlways = 1, flexHighlightWithFocus = 2 };
-    enum SelectionModeSettings : qint32 { flexSelectionFree = 0, flexSelectionByRow = 1, flexSelectionByColumn = 2 };
-    enum AllowUserResizeSettings : qint32 {
-        flexResizeNone = 0, flexResizeColumns = 1, flexResizeRows = 2, flexResizeBoth = 3 };
-    enum AppearanceSettings : qint32 { flexFlat = 0, flex3D = 1 };
-    enum BorderStyleSettings : qint32 { flexBorderNone = 0, flexBorderSingle = 1 };
-    enum PictureTypeSettings : qint32 { flexPictureColor = 0, flexPictureMonochrome = 1 };
-    enum AlignmentSettings : qint16 {
-        flexAlignLeftTop = 0, flexAlignLeftCenter = 1, flexAlignLeftBottom = 2,
-        flexAlignCenterTop = 3, flexAlignCenterCenter = 4, flexAlignCenterBottom = 5,
-        flexAlignRightTop = 6, flexAlignRightCenter = 7, flexAlignRightBottom = 8,
-        flexAlignGeneral = 9 };
-    enum PictureAlignmentSettings : qint16 { flexPicAlignStretch = 9, flexPicAlignTile = 10 };
-    enum SortSettings : qint16 {
-        flexSortNone = 0, flexSortGenericAscending = 1, flexSortGenericDescending = 2,
-        flexSortNumericAscending = 3, flexSortNumericDescending = 4,
-        flexSortStringNoCaseAscending = 5, flexSortStringNoCaseDescending = 6,
-        flexSortStringAscending = 7, flexSortStringDescending = 8, flexSortCustom = 9 };
-    enum MousePointerSettings : qint32 {
-        flexDefault = 0, flexArrow = 1, flexCross = 2, flexIBeam = 3, flexIcon = 4, flexSize = 5,
-        flexSizeNESW = 6, flexSizeNS = 7, flexSizeNWSE = 8, flexSizeEW = 9, flexUpArrow = 10,
-        flexHourglass = 11, flexNoDrop = 12, flexArrowHourGlass = 13, flexArrowQuestion = 14,
-        flexSizeAll = 15, flexCustom = 99 };
-    // Buttons and shift state in the mouse and key events.
-    enum MouseButtons : qint16 { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-    enum ShiftState : qint16 { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
+    // ---- Enumerations of the grid (Cellaro/GridSettings.h), with their values ----
+    using GridLineSettings = GridSettings::GridLineSettings;
+    using enum GridSettings::GridLineSettings;
+    using TextStyleSettings = GridSettings::TextStyleSettings;
+    using enum GridSettings::TextStyleSettings;
+    using HighLightSettings = GridSettings::HighLightSettings;
+    using enum GridSettings::HighLightSettings;
+    using SelectionModeSettings = GridSettings::SelectionModeSettings;
+    using enum GridSettings::SelectionModeSettings;
+    using AllowUserResizeSettings = GridSettings::AllowUserResizeSettings;
+    using enum GridSettings::AllowUserResizeSettings;
+    using AppearanceSettings = GridSettings::AppearanceSettings;
+    using enum GridSettings::AppearanceSettings;
+    using BorderStyleSettings = GridSettings::BorderStyleSettings;
+    using enum GridSettings::BorderStyleSettings;
+    using PictureTypeSettings = GridSettings::PictureTypeSettings;
+    using enum GridSettings::PictureTypeSettings;
+    using AlignmentSettings = GridSettings::AlignmentSettings;
+    using enum GridSettings::AlignmentSettings;
+    using PictureAlignmentSettings = GridSettings::PictureAlignmentSettings;
+    using enum GridSettings::PictureAlignmentSettings;
+    using SortSettings = GridSettings::SortSettings;
+    using enum GridSettings::SortSettings;
+    using MousePointerSettings = GridSettings::MousePointerSettings;
+    using enum GridSettings::MousePointerSettings;
+    using MouseButtons = GridSettings::MouseButtons;
+    using enum GridSettings::MouseButtons;
+    using ShiftState = GridSettings::ShiftState;
+    using enum GridSettings::ShiftState;
 
     // The class name hosts create the control by.
     static QString ClassName();
