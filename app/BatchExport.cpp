@@ -1,180 +1,14 @@
 #include "BatchExport.h"
 
-#include "AnnuityCalculation.h"
-#include "AnnuitySchedule.h"
-#include "DifferentiatedCalculation.h"
-#include "DifferentiatedSchedule.h"
-#include "InputFields.h"
-#include <PavoraCore/NumberText.h>
+#include "BatchSchedule.h"
 #include "OneLineText.h"
-#include "PlainTable.h"
-#include "SameFile.h"
 #include "ScheduleExport.h"
-#include "TextFile.h"
-
-#include <PavoraCore/VbError.h>
 
 #include <QDir>
-#include <QStringDecoder>
-#include <map>
-#include <optional>
 
 namespace {
 
-enum class Kind { Annuity, Differentiated };
-
-struct UsageError {
-    QString message;
-};
-
-// A field option: which field of each frame it sets (nothing where the frame
-// has no such field).
-struct FieldOption {
-    std::optional<FieldId> annuity;
-    std::optional<FieldId> differentiated;
-};
-
-const std::map<QString, FieldOption>& FieldOptions() {
-    static const std::map<QString, FieldOption> options = {
-        {QStringLiteral("--amount"), {FieldId::annSUMMbank, FieldId::deffSUMMbank}},
-        {QStringLiteral("--term"), {FieldId::annMES, FieldId::deffMES}},
-        {QStringLiteral("--rate"), {FieldId::annGODpros, FieldId::deffGODpros}},
-        {QStringLiteral("--fee1"), {FieldId::annMESpros1, FieldId::deffMESpros1}},
-        {QStringLiteral("--fee2"), {FieldId::annMESpros2, FieldId::deffMESpros2}},
-        {QStringLiteral("--income"), {FieldId::annDOXOD, FieldId::deffDOXOD}},
-        {QStringLiteral("--payment"), {FieldId::annGetPlat, std::nullopt}},
-        {QStringLiteral("--one-off"), {FieldId::annRazKomis, std::nullopt}},
-        {QStringLiteral("--first-year"), {FieldId::annFirstKomis, std::nullopt}},
-        {QStringLiteral("--later-years"), {FieldId::annOtherKomis, std::nullopt}},
-    };
-    return options;
-}
-
-struct Request {
-    Kind kind = Kind::Annuity;
-    QString settingsPath;  // empty: not given
-    QString outPath;       // empty: not given
-    std::vector<std::pair<QString, QString>> fieldValues;  // in the order given
-    std::optional<int> ratio;
-    std::optional<Date> date;
-};
-
-// Every message is one line, whatever the values it shows hold.
-void Say(QTextStream& stream, const QString& message) { stream << "orvel export: " << OneLineText(message) << Qt::endl; }
-
-// The bytes of a word that is not UTF-8, each outside printable ASCII as \xNN.
-QString BytesShown(const QByteArray& bytes) {
-    QString shown;
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u >= 0x7f)
-            shown += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
-        else
-            shown += QLatin1Char(c);
-    }
-    return shown;
-}
-
-// Whether two field texts read as the same number (007 and 7, 5, and 5).
-bool SameNumber(const QString& a, const QString& b) {
-    try {
-        return NumberFromText(a.toStdString()) == NumberFromText(b.toStdString());
-    } catch (const VbError&) {
-        return false;
-    }
-}
-
-void CheckAccepted(const QString& option, FieldId field, const QString& value) {
-    for (QChar c : value) {
-        if (AcceptsKey(field, c)) continue;
-        if (c == QLatin1Char('.') && RuleFor(field).percent)
-            throw UsageError{QStringLiteral("%1: недопустимое значение «%2»: дробную часть отделяйте запятой, например 12,5")
-                                 .arg(option, value)};
-        throw UsageError{QStringLiteral("%1: недопустимое значение «%2»: поле принимает только символы «%3»")
-                             .arg(option, value, RuleFor(field).accepted)};
-    }
-    // The window turns such a number into the limit, or refuses it; given
-    // on the command line it is a mistake worth saying.
-    try {
-        NumberFromText(value.toStdString());
-    } catch (const VbError& e) {
-        if (e.number() == VbError::Overflow)
-            throw UsageError{QStringLiteral("%1: число «%2» вне допустимого диапазона").arg(option, value)};
-    }
-}
-
-const char* ExportFileName(Kind kind) {
-    return kind == Kind::Annuity ? AnnuityExportFileName : DifferentiatedExportFileName;
-}
-
-// The export must land on a regular file in an existing folder, and never on
-// the settings file, which only the windows write.
-void CheckOutPath(const QString& outPath, const QString& settingsPath) {
-    if (const QString problem = TextFile::WriteTargetProblem(outPath); !problem.isEmpty())
-        throw UsageError{QStringLiteral("нельзя записать %1: %2").arg(outPath, problem)};
-    if (SameFile(outPath, settingsPath))
-        throw UsageError{QStringLiteral("нельзя записать %1: это файл настроек").arg(outPath)};
-}
-
-Request Parse(const QStringList& args) {
-    if (args.isEmpty()) throw UsageError{QStringLiteral("не указан вид кредита: annuity или differentiated")};
-    Request request;
-    if (args[0] == QLatin1String("annuity"))
-        request.kind = Kind::Annuity;
-    else if (args[0] == QLatin1String("differentiated"))
-        request.kind = Kind::Differentiated;
-    else
-        throw UsageError{QStringLiteral("неизвестный вид кредита «%1»: annuity или differentiated").arg(args[0])};
-
-    for (int i = 1; i < args.size(); ++i) {
-        QString option = args[i];
-        QString value;
-        bool inlineValue = false;
-        if (const int eq = option.indexOf(QLatin1Char('=')); option.startsWith(QLatin1String("--")) && eq > 0) {
-            value = option.mid(eq + 1);
-            option = option.left(eq);
-            inlineValue = true;
-        }
-        const bool known = FieldOptions().count(option) || option == QLatin1String("--settings") ||
-                           option == QLatin1String("--out") || option == QLatin1String("--ratio") ||
-                           option == QLatin1String("--date");
-        if (!known) throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(args[i])};
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) throw UsageError{QStringLiteral("%1: не указано значение").arg(option)};
-            value = args[++i];
-        }
-
-        if ((option == QLatin1String("--settings") || option == QLatin1String("--out")) && value.isEmpty())
-            throw UsageError{QStringLiteral("%1: путь к файлу пуст").arg(option)};
-        if (option == QLatin1String("--settings")) {
-            request.settingsPath = value;
-        } else if (option == QLatin1String("--out")) {
-            request.outPath = value;
-        } else if (option == QLatin1String("--ratio")) {
-            bool ok = false;
-            const int ratio = value.toInt(&ok);
-            if (!ok || ratio < 30 || ratio > 70)
-                throw UsageError{QStringLiteral("--ratio: допустимо целое число от 30 до 70, а не «%1»").arg(value)};
-            request.ratio = ratio;
-        } else if (option == QLatin1String("--date")) {
-            const std::optional<Date> date = TryDateFromText(value.toStdString());
-            if (!date || value.size() != 10)
-                throw UsageError{QStringLiteral("--date: ожидается дата ДД.ММ.ГГГГ, а не «%1»").arg(value)};
-            if (*date > LatestFirstPaymentDate())
-                throw UsageError{QStringLiteral("--date: первый платеж не позже %1, иначе график выйдет за 9999 год, а не «%2»")
-                                     .arg(QString::fromStdString(TextFromDate(LatestFirstPaymentDate())), value)};
-            request.date = date;
-        } else {
-            const FieldOption& target = FieldOptions().at(option);
-            const std::optional<FieldId> field =
-                request.kind == Kind::Annuity ? target.annuity : target.differentiated;
-            if (!field) throw UsageError{QStringLiteral("%1: параметр только для аннуитетного кредита").arg(option)};
-            CheckAccepted(option, *field, value);
-            request.fieldValues.emplace_back(option, value);
-        }
-    }
-    return request;
-}
+const BatchCommand ExportCommand{"export", "--out", AnnuityExportFileName, DifferentiatedExportFileName};
 
 }  // namespace
 
@@ -183,97 +17,27 @@ QString BatchUsage() {
         "Использование: orvel export annuity|differentiated [--settings ФАЙЛ] [--out ФАЙЛ]\n"
         "  [--amount СУММА] [--term МЕСЯЦЕВ] [--rate %] [--fee1 %] [--fee2 %] [--income ДОХОД]\n"
         "  [--payment ПЛАТЕЖ] [--one-off КОМИССИЯ] [--first-year КОМИССИЯ] [--later-years КОМИССИЯ]\n"
-        "  [--ratio 30..70] [--date ДД.ММ.ГГГГ]\n");
+        "  [--ratio 30..70] [--date ДД.ММ.ГГГГ]\n"
+        "               orvel print annuity|differentiated [--pdf ФАЙЛ] и те же параметры, кроме --out\n");
 }
 
 int RunBatchExport(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {
-    QStringList words;
-    for (const QByteArray& arg : args) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString word = decoder.decode(arg);
-        if (decoder.hasError()) {
-            Say(err, QStringLiteral("«%1» не в кодировке UTF-8: имя файла исказилось бы").arg(BytesShown(arg)));
-            return 2;
-        }
-        words << word;
-    }
-    return RunBatchExport(words, out, err);
+    const std::optional<QStringList> words = DecodeBatchWords(ExportCommand, args, err);
+    return words ? RunBatchExport(*words, out, err) : 2;
 }
 
 int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) {
-    Request request;
-    QString settingsPath, path;
-    try {
-        request = Parse(args);
-        settingsPath = request.settingsPath.isEmpty() ? DefaultSettingsPath() : request.settingsPath;
-        path = request.outPath;
-        if (path.isEmpty()) {
-            QString error;
-            path = DesktopExportPath(ExportFileName(request.kind), &error);
-            if (path.isEmpty()) {
-                Say(err, error);
-                return 1;
-            }
-        }
-        CheckOutPath(path, settingsPath);
-    } catch (const UsageError& e) {
-        Say(err, e.message);
-        return 2;
-    }
-
-    // Start as the main window does, then replace and leave each given field.
-    QString warning;
-    InputFields fields(LoadSettings(settingsPath, &warning));
-    if (!warning.isEmpty()) Say(err, QStringLiteral("предупреждение: ") + warning);
-    for (const auto& [option, value] : request.fieldValues) {
-        const FieldOption& target = FieldOptions().at(option);
-        const FieldId field = request.kind == Kind::Annuity ? *target.annuity : *target.differentiated;
-        if (option == QLatin1String("--payment")) fields.platMode = PlatMode::Payment;
-        if (option == QLatin1String("--one-off")) fields.komisMode = KomisMode::FirstPayment;
-        if (option == QLatin1String("--first-year") || option == QLatin1String("--later-years"))
-            fields.komisMode = KomisMode::Yearly;
-        fields.setText(field, value);
-        fields.leave(field);
-        // The rules replaced the value, as the window would: say so.
-        if (!SameNumber(value, fields.text(field)))
-            Say(err, QStringLiteral("предупреждение: %1: вместо «%2» взято «%3»").arg(option, value, fields.text(field)));
-    }
-    if (request.ratio) fields.ratio = *request.ratio;
-    const Date date = request.date.value_or(Today());
-    fields.firstDate = date;
-
-    PlainTable table;
-    QStringList lines;
-    try {
-        if (request.kind == Kind::Annuity) {
-            const LoanTerms terms = fields.annuityTerms();
-            const std::string payment = AnnuityPayment(terms);
-            BuildAnnuitySchedule(table, terms, payment);
-            const AnnuityTotals totals = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
-            if (totals.negativeGuard) {
-                Say(err, QString::fromStdString(totals.Label1));
-                return 1;
-            }
-            lines = AnnuityExportLines(AnnuityExportTerms(fields), totals, table);
-        } else {
-            const LoanTerms terms = fields.differentiatedTerms(date);
-            const DifferentiatedResults results = CalculateDifferentiated(terms);
-            table.setCellText(1, 1, TextFromDate(date));
-            BuildDifferentiatedSchedule(table, terms, results.xod, results.deffALLsummBANK);
-            DateDifferentiatedSchedule(table, terms);
-            RoundDifferentiatedSchedule(table, terms);
-            lines = DifferentiatedExportLines(DifferentiatedExportTerms(fields), results, table);
-        }
-    } catch (const VbError& e) {
-        Say(err, QStringLiteral("расчет не удался: ") + QString::fromStdString(e.description()));
-        return 1;
-    }
-
+    BatchSchedule schedule;
+    if (const int status = PrepareBatchSchedule(ExportCommand, args, schedule, err)) return status;
+    const QStringList lines =
+        schedule.annuity
+            ? AnnuityExportLines(AnnuityExportTerms(schedule.fields), schedule.totals, schedule.table)
+            : DifferentiatedExportLines(DifferentiatedExportTerms(schedule.fields), schedule.results, schedule.table);
     QString error;
-    if (!WriteExport(path, lines, &error)) {
-        Say(err, error);
+    if (!WriteExport(schedule.outPath, lines, &error)) {
+        BatchSay(ExportCommand, err, error);
         return 1;
     }
-    out << "Записан файл " << OneLineText(QDir::toNativeSeparators(path)) << Qt::endl;
+    out << "Записан файл " << OneLineText(QDir::toNativeSeparators(schedule.outPath)) << Qt::endl;
     return 0;
 }

@@ -1,9 +1,12 @@
 // orvel: the consumer-loan calculator. Without arguments it opens the main
-// window; `orvel export ...` is the batch mode, which needs no display.
+// window; `orvel export ...` and `orvel print ...` are the batch mode, which
+// needs no display.
 #include "BatchExport.h"
+#include "BatchPrint.h"
 #include "WindowMode.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -22,13 +25,19 @@ bool DisplayAvailable() {
 
 int main(int argc, char* argv[]) {
     // The batch mode touches no window-system resource.
-    if (argc >= 2 && QByteArray(argv[1]) == "export") {
+    if (argc >= 2 && (QByteArray(argv[1]) == "export" || QByteArray(argv[1]) == "print")) {
         // The words as given, before anything decodes them.
         QList<QByteArray> args;
         for (int i = 2; i < argc; ++i) args << QByteArray(argv[i]);
-        QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         QTextStream err(stderr);
+        if (QByteArray(argv[1]) == "print") {
+            // Printing needs fonts but no display: Qt's offscreen platform.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return RunBatchPrint(args, out, err);
+        }
+        QCoreApplication app(argc, argv);
         return RunBatchExport(args, out, err);
     }
 
@@ -47,7 +56,7 @@ int main(int argc, char* argv[]) {
     }
     if (!DisplayAvailable()) {
         err << "orvel: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окон работает пакетный режим "
-               "«orvel export ...»"
+               "«orvel export ...» и «orvel print ...»"
             << Qt::endl;
         return 1;
     }

@@ -1,0 +1,51 @@
+#include "BatchPrint.h"
+
+#include "BatchSchedule.h"
+#include "DefaultPrinter.h"
+#include "OneLineText.h"
+#include "QtPrinter.h"
+#include "ScheduleExport.h"
+#include "SchedulePrintout.h"
+
+#include <QDir>
+
+namespace {
+
+const BatchCommand PrintCommand{"print", "--pdf"};
+
+}  // namespace
+
+int RunBatchPrint(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {
+    const std::optional<QStringList> words = DecodeBatchWords(PrintCommand, args, err);
+    return words ? RunBatchPrint(*words, out, err) : 2;
+}
+
+int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
+    BatchSchedule s;
+    if (const int status = PrepareBatchSchedule(PrintCommand, args, s, err)) return status;
+    const auto print = [&s](Printer& printer) {
+        if (s.annuity)
+            PrintAnnuitySchedule(printer, AnnuityExportTerms(s.fields), s.totals, s.table);
+        else
+            PrintDifferentiatedSchedule(printer, DifferentiatedExportTerms(s.fields), s.results, s.table);
+    };
+
+    PrintReport report;
+    if (!s.outPath.isEmpty()) {
+        const auto printer = QtPrinter::PdfFile(s.outPath);
+        print(*printer);
+        printer->end();
+        report = PrintReport{true, printer->destination(), printer->error()};
+    } else {
+        report = PrintOnDefaultPrinter(s.annuity ? AnnuityPrintFileName : DifferentiatedPrintFileName, print);
+    }
+    if (!report.error.isEmpty()) {
+        BatchSay(PrintCommand, err, report.error);
+        return 1;
+    }
+    if (report.toPdf)
+        out << "Записан файл " << OneLineText(QDir::toNativeSeparators(report.destination)) << Qt::endl;
+    else
+        out << "Отправлено на принтер " << OneLineText(report.destination) << Qt::endl;
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the batch commands `orvel export` and `orvel print` share: the words
+// after the command read with the same options, rules and errors, and the
+// schedule computed from them as the windows compute it. Only where the
+// result goes differs.
+
+#include "AnnuitySchedule.h"
+#include "DifferentiatedCalculation.h"
+#include "InputFields.h"
+#include "PlainTable.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <optional>
+
+// One batch command: its name in messages, its output option and the file
+// on the desktop that it writes when the option is not given (none: the
+// command has a destination of its own then).
+struct BatchCommand {
+    const char* name;
+    const char* outputOption;
+    const char* annuityFileName = nullptr;
+    const char* differentiatedFileName = nullptr;
+};
+
+// A schedule computed from the command line, ready for its output.
+struct BatchSchedule {
+    bool annuity = true;
+    InputFields fields{DefaultSettings()};
+    PlainTable table;
+    AnnuityTotals totals;           // annuity only
+    DifferentiatedResults results;  // differentiated only
+    QString outPath;                // checked; empty when not given and the command has no default file
+};
+
+// Reads `args` (the words after the command) and computes the schedule.
+// Returns 0 with `schedule` filled, or the exit status after saying why on
+// `err`: 2 for bad input (options, values, paths), 1 when the schedule cannot
+// be output (no desktop folder, a negative first repayment, a failed
+// calculation). Warnings (a settings file that could not be read, values the
+// fields' rules replaced) go to `err` as well.
+int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, BatchSchedule& schedule,
+                         QTextStream& err);
+
+// The words as the system passed them, or nothing (exit status 2, said on
+// `err`) when one is not UTF-8: a file name in another encoding would be
+// written under a different name.
+std::optional<QStringList> DecodeBatchWords(const BatchCommand& command, const QList<QByteArray>& args,
+                                            QTextStream& err);
+
+// One message line of the command: "orvel <name>: " and the text with its
+// control characters escaped.
+void BatchSay(const BatchCommand& command, QTextStream& stream, const QString& message);
