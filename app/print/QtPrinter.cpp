@@ -135,7 +135,11 @@ void QtPrinter::Fail(const QString& what) {
 void QtPrinter::end() {
     if (ended_) return;
     ended_ = true;
-    if (!begun_) return;
+    // A job that drew nothing sends nothing, and must not pass for printed.
+    if (!begun_) {
+        if (error_.isEmpty()) error_ = QStringLiteral("Нечего печатать: в документе нет ни одной строки");
+        return;
+    }
     if ((!painter_.end() || printer_->printerState() == QPrinter::Error) && error_.isEmpty()) error_ = OutputFailure();
     if (isPdf()) FinishPdf();
 }

@@ -111,6 +111,18 @@ TEST_F(PdfPrintout, FullPageIsFollowedByABlankOne) {
     EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
+// A job that draws nothing (here: a total the window could not compute)
+// writes no file and says so.
+TEST_F(PdfPrintout, EmptyJobWritesNothingAndSaysSo) {
+    const auto printer = QtPrinter::PdfFile(pdf);
+    PlainTable table = Schedule(12);
+    AnnuityTotals totals = Totals();
+    totals.Text4.clear();
+    PrintAnnuitySchedule(*printer, Terms(), totals, table);
+    EXPECT_TRUE(printer->error().startsWith(QStringLiteral("Нечего печатать"))) << printer->error().toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST_F(PdfPrintout, ReplacesAnOlderFileAndLeavesNoPartBehind) {
     QFile old(pdf);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
