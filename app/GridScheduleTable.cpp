@@ -17,3 +17,17 @@ void GridScheduleTable::setCellAlignment(std::int32_t row, std::int32_t col, std
 }
 
 void GridScheduleTable::setColumnWidth(std::int32_t col, std::int32_t twips) { grid_.setColWidth(col, twips); }
+
+void GridScheduleTable::Fill(PlainTable& built) {
+    const std::int32_t rows = built.rowCount();
+    grid_.setRows(rows);
+    for (std::int32_t col = 0; col < ColumnCount; ++col)
+        if (const std::int32_t width = built.columnWidth(col); width != 0) grid_.setColWidth(col, width);
+    for (std::int32_t row = 0; row < rows; ++row)
+        for (std::int32_t col = 0; col < ColumnCount; ++col) {
+            if (const std::int16_t alignment = built.cellAlignment(row, col); alignment != 0)
+                grid_.Cells(row, col).setAlignment(alignment);
+            grid_.setTextMatrix(row, col, QString::fromStdString(built.cellText(row, col)));
+        }
+    if (rows > 0) grid_.Cells(rows - 1, ColumnCount - 1);
+}

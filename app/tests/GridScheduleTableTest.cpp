@@ -32,38 +32,54 @@ protected:
         app = nullptr;
     }
     // A schedule window's grid as its form restores it.
-    void SetUp() override {
-        grid = std::make_unique<Cellaro>();
+    void SetUp() override { grid = ScheduleGrid(); }
+
+    static std::unique_ptr<Cellaro> ScheduleGrid() {
+        auto grid = std::make_unique<Cellaro>();
         grid->resize(620, 400);
         grid->ReadProperties(ScheduleGridSettings());
+        return grid;
     }
 
-    // Builds into both tables and compares every cell, alignment and width.
-    void BuildAndCompare(const std::function<void(ScheduleTable&)>& build) {
-        PlainTable plain;
-        GridScheduleTable table(*grid);
-        build(plain);
-        build(table);
+    // Every cell, alignment and width of the grid against the plain table.
+    static void ExpectGridHolds(Cellaro& grid, PlainTable& plain) {
+        GridScheduleTable table(grid);
         ASSERT_EQ(table.rowCount(), plain.rowCount());
         ASSERT_GT(plain.rowCount(), 2);
         for (std::int32_t r = 0; r < plain.rowCount(); ++r)
             for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
-                ASSERT_EQ(table.cellText(r, c), plain.cellText(r, c)) << r << "," << c;
+                ASSERT_EQ(grid.TextMatrix(r, c).toStdString(), plain.cellText(r, c)) << r << "," << c;
                 const std::int16_t alignment = plain.cellAlignment(r, c);
                 // A cell the builder did not align keeps the grid's general alignment.
-                EXPECT_EQ(grid->Cells(r, c).Alignment(), alignment != 0 ? alignment : std::int16_t(Cellaro::flexAlignGeneral))
+                EXPECT_EQ(grid.Cells(r, c).Alignment(), alignment != 0 ? alignment : std::int16_t(Cellaro::flexAlignGeneral))
                     << r << "," << c;
             }
         // Widths are kept in whole pixels (15 twips each).
         for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
             const std::int32_t width = plain.columnWidth(c);
             if (width != 0) {
-                EXPECT_EQ(grid->ColWidth(c), ControlHost::TwipsFromPixels(ControlHost::PixelsFromTwips(width))) << c;
+                EXPECT_EQ(grid.ColWidth(c), ControlHost::TwipsFromPixels(ControlHost::PixelsFromTwips(width))) << c;
             }
         }
         // The end of the table: a cell at the row count fails.
         EXPECT_THROW(table.cellText(plain.rowCount(), 0), VbError);
         EXPECT_THROW(table.setCellText(plain.rowCount(), 6, "x"), VbError);
+    }
+
+    // Builds through the grid's cells, and into the plain table that then
+    // fills a second grid: both grids hold what the plain table holds,
+    // and both end on the same current cell.
+    void BuildAndCompare(const std::function<void(ScheduleTable&)>& build) {
+        PlainTable plain;
+        GridScheduleTable table(*grid);
+        build(plain);
+        build(table);
+        const std::unique_ptr<Cellaro> copied = ScheduleGrid();
+        GridScheduleTable(*copied).Fill(plain);
+        EXPECT_EQ(copied->Row(), grid->Row());
+        EXPECT_EQ(copied->Col(), grid->Col());
+        ExpectGridHolds(*grid, plain);
+        ExpectGridHolds(*copied, plain);
     }
 
     static QApplication* app;

@@ -30,6 +30,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     // A later first date would date the last months past the year 9999.
     DTPicker1->setMaximumDate(QDateFromDate(LatestFirstPaymentDate()));
     DTPicker1->setGeometry(RectFromTwips(3480, 6330, 2055, 285));
+    Label1->setBuddy(DTPicker1);
 
     PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
                              5760, 6240, 1215, 495);
@@ -38,23 +39,24 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
 
-    // Load.
+    // Load. The schedule is built in memory and given to the grid in one
+    // pass (see GridScheduleTable::Fill).
     const Date today = Today();
     DTPicker1->setDate(QDateFromDate(today));
     terms_ = main_.inputs().differentiatedTerms(today);
-    GridScheduleTable table(grid());
-    Guarded([&] {
-        table.setCellText(1, 1, TextFromDate(today));
-        SetScrollRange(int(std::nearbyint(NumberFromText(terms_.MES))));
-    });
+    PlainTable built;
+    built.setCellText(1, 1, TextFromDate(today));
+    Guarded([&] { SetScrollRange(int(std::nearbyint(NumberFromText(terms_.MES)))); });
     Command1->setEnabled(true);
     main_.setDeffGRAFPLATEnabled(false);
     const DifferentiatedResults results = main_.differentiatedResults();
     Guarded([&] {
-        BuildDifferentiatedSchedule(table, terms_, results.xod, results.deffALLsummBANK);
-        DateDifferentiatedSchedule(table, terms_);
-        RoundDifferentiatedSchedule(table, terms_);
+        BuildDifferentiatedSchedule(built, terms_, results.xod, results.deffALLsummBANK);
+        DateDifferentiatedSchedule(built, terms_);
+        RoundDifferentiatedSchedule(built, terms_);
     });
+    GridScheduleTable table(grid());
+    table.Fill(built);
     // A window the desktop shows without activating it still has its texts.
     Form_Activate();
 

@@ -45,6 +45,7 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     face.setColor(QPalette::Base, ControlHost::ColorFromOle(ControlHost::SysButtonFace));
     annXrenVam->setPalette(face);
     PlaceInTwips(*annXrenVam, 6600, 7320, 1095, 285);
+    Label5->setBuddy(annXrenVam);
 
     PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
                               5160, 7800, 1215, 495);
@@ -57,13 +58,16 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Text2 = HiddenField(this, QStringLiteral("Text2"));
     Text4 = HiddenField(this, QStringLiteral("Text4"));
 
-    // Load.
+    // Load. The schedule is built in memory and given to the grid in one
+    // pass (see GridScheduleTable::Fill).
     setWindowTitle(QStringLiteral("График платежей. (Аннуитетные платежи)"));
     Command22->setEnabled(true);
     const LoanTerms terms = main_.inputs().annuityTerms();
     GridScheduleTable table(grid());
     Guarded([&] {
-        BuildAnnuitySchedule(table, terms, main_.annTwoPlat().toStdString());
+        PlainTable built;
+        BuildAnnuitySchedule(built, terms, main_.annTwoPlat().toStdString());
+        table.Fill(built);
         totals_ = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
     });
     ShowTotals();

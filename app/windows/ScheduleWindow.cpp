@@ -38,9 +38,11 @@ void ScheduleWindow::CreateGrid(const QString& gridName, const QString& scrollBa
     QWidget* control = ControlHost::ControlRegistry::instance().create(Cellaro::ClassName(), this, gridName, &settings);
     grid_ = qobject_cast<Cellaro*>(control);
     PlaceInTwips(*grid_, 0, 0, 9300, 6000);
+    grid_->setAccessibleName(QStringLiteral("График платежей"));
 
     scrollBar_ = new QScrollBar(Qt::Vertical, this);
     scrollBar_->setObjectName(scrollBarName);
+    scrollBar_->setAccessibleName(QStringLiteral("Прокрутка графика платежей"));
     PlaceInTwips(*scrollBar_, barLeft, barTop, 275, 5970);
     scrollBar_->setRange(1, 600);
     scrollBar_->setSingleStep(1);

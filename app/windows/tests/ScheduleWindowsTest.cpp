@@ -26,7 +26,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
@@ -286,6 +288,43 @@ TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
         EXPECT_TRUE(Child(window, "Command22").isVisible());
         EXPECT_TRUE(window.grid().isVisible());
     }
+}
+
+// Every caption fits its control at the designed size in the substituted
+// font, wrapped within the height where the control has room for two lines;
+// the negative-value message included.
+TEST_F(ScheduleWindows, CaptionsFitTheirControls) {
+    FakeMainWindow main;
+    main.type(FieldId::annSUMMbank, "1000");
+    main.type(FieldId::annGODpros, "12");
+    main.type(FieldId::annGetPlat, "5");
+    Form2 differentiated(main);
+    Form3 annuity(main);
+    main.fields.platMode = PlatMode::Payment;  // 5 a month never covers the interest
+    Form3 guarded(main);
+    ASSERT_FALSE(Child<QLabel>(guarded, "Label1").text().isEmpty());
+    int checked = 0;
+    for (ScheduleWindow* window : std::initializer_list<ScheduleWindow*>{&differentiated, &annuity, &guarded}) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            // The labels wrap: a caption too wide for one line needs a second.
+            ASSERT_TRUE(label->wordWrap());
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->objectName().toStdString();
+            ++checked;
+        }
+        // A button's caption (and picture, above it) inside its frame, with a
+        // pixel of air on each side.
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const QString name = window->objectName() + "." + button->objectName();
+            const QFontMetrics metrics(button->font());
+            const int inner = 2 * (button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
+            const int pictureHeight = qobject_cast<QToolButton*>(button) ? button->iconSize().height() : 0;
+            EXPECT_LE(metrics.horizontalAdvance(button->text()) + inner, button->width()) << name.toStdString();
+            EXPECT_LE(pictureHeight + metrics.height() + inner, button->height()) << name.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 15);
 }
 
 // Only the scroll bar moves the grid's first visible month: the grid's own
