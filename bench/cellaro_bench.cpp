@@ -9,7 +9,7 @@
 #include <Cellaro/Cellaro.h>
 #include <ControlHost/PropertyBag.h>
 
-#include "RatioReporter.h"
+#include "OffscreenBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,19 +116,14 @@ BENCHMARK(BM_CellsText)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double direct = reporter.times["BM_WidgetTextMatrix"];
-    const double cells = reporter.times["BM_CellsText"];
-    const double moves = reporter.times["BM_WidgetMoveAndWrite"];
-    if (direct > 0 && cells > 0)
-        std::printf("\nCells(r, c).Text against the widget's TextMatrix: %.2fx (%.0f us against %.0f us per schedule)\n",
-                    cells / direct, cells, direct);
-    if (direct > 0 && moves > 0)
-        std::printf("the widget's own moves and write against its TextMatrix: %.2fx (%.0f us)\n", moves / direct, moves);
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [](RatioReporter& reporter) {
+        const double direct = reporter.times["BM_WidgetTextMatrix"];
+        const double cells = reporter.times["BM_CellsText"];
+        const double moves = reporter.times["BM_WidgetMoveAndWrite"];
+        if (direct > 0 && cells > 0)
+            std::printf("\nCells(r, c).Text against the widget's TextMatrix: %.2fx (%.0f us against %.0f us per schedule)\n",
+                        cells / direct, cells, direct);
+        if (direct > 0 && moves > 0)
+            std::printf("the widget's own moves and write against its TextMatrix: %.2fx (%.0f us)\n", moves / direct, moves);
+    });
 }

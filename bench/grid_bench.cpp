@@ -4,7 +4,7 @@
 // runs it prints the ratios of time and of memory side by side.
 #include "FlexGrid.h"
 
-#include "RatioReporter.h"
+#include "OffscreenBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -142,28 +142,22 @@ BENCHMARK(BM_ScrollRepaint)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecon
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("median");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return RunOffscreenBenchmarks(argc, argv, [](RatioReporter& reporter) {
+        MeasureMemory("FlexGrid", [] { return std::make_unique<FlexGrid>(); }, FillFlexGrid);
+        MeasureMemory("QTableWidget", [] { return std::make_unique<QTableWidget>(); }, FillTableWidget);
+        MeasureMemory("vector", [] { return std::make_unique<std::vector<QString>>(); }, FillVector);
 
-    MeasureMemory("FlexGrid", [] { return std::make_unique<FlexGrid>(); }, FillFlexGrid);
-    MeasureMemory("QTableWidget", [] { return std::make_unique<QTableWidget>(); }, FillTableWidget);
-    MeasureMemory("vector", [] { return std::make_unique<std::vector<QString>>(); }, FillVector);
-
-    auto ratio = [&](const char* a, const char* b) { return reporter.ratio(a, b); };
-    std::printf("\nFill 100000 x 10 (time ratios, same run):\n");
-    std::printf("  QTableWidget / FlexGrid     = %.2f  (aim >= 5)\n", ratio("BM_FillQTableWidget", "BM_FillFlexGrid"));
-    std::printf("  FlexGrid / vector floor     = %.2f  (aim <= 2)\n", ratio("BM_FillFlexGrid", "BM_FillVectorFloor"));
-    std::printf("Memory after one fill (heap growth):\n");
-    for (const char* name : {"FlexGrid", "QTableWidget", "vector"})
-        std::printf("  %-13s %8.1f MB\n", name, memoryBytes[name] / 1e6);
-    std::printf("  FlexGrid / vector floor     = %.2f  (aim <= 2)\n", memoryBytes["FlexGrid"] / memoryBytes["vector"]);
-    std::printf("  QTableWidget / FlexGrid     = %.2f\n", memoryBytes["QTableWidget"] / memoryBytes["FlexGrid"]);
-    std::printf("Scroll and repaint one row (time ratio, same run):\n");
-    std::printf("  100000 rows / 100 rows      = %.2f  (aim about 1)\n",
-                ratio("BM_ScrollRepaint/100000", "BM_ScrollRepaint/100"));
-    benchmark::Shutdown();
-    return 0;
+        auto ratio = [&](const char* a, const char* b) { return reporter.ratio(a, b); };
+        std::printf("\nFill 100000 x 10 (time ratios, same run):\n");
+        std::printf("  QTableWidget / FlexGrid     = %.2f  (aim >= 5)\n", ratio("BM_FillQTableWidget", "BM_FillFlexGrid"));
+        std::printf("  FlexGrid / vector floor     = %.2f  (aim <= 2)\n", ratio("BM_FillFlexGrid", "BM_FillVectorFloor"));
+        std::printf("Memory after one fill (heap growth):\n");
+        for (const char* name : {"FlexGrid", "QTableWidget", "vector"})
+            std::printf("  %-13s %8.1f MB\n", name, memoryBytes[name] / 1e6);
+        std::printf("  FlexGrid / vector floor     = %.2f  (aim <= 2)\n", memoryBytes["FlexGrid"] / memoryBytes["vector"]);
+        std::printf("  QTableWidget / FlexGrid     = %.2f\n", memoryBytes["QTableWidget"] / memoryBytes["FlexGrid"]);
+        std::printf("Scroll and repaint one row (time ratio, same run):\n");
+        std::printf("  100000 rows / 100 rows      = %.2f  (aim about 1)\n",
+                    ratio("BM_ScrollRepaint/100000", "BM_ScrollRepaint/100"));
+    }, "median");
 }

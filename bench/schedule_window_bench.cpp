@@ -1,25 +1,24 @@
 // Opening the annuity schedule window for 600 months, from the click that
 // opens it until its grid has painted once: the window's load builds the
-// schedule through the grid control's Cells, computes the totals, lays out
-// the window and paints. Baseline, measured in the same run: building the
+// schedule, gives it to the grid control, computes the totals through the
+// grid's Cells, then the window is laid out and painted. Baseline, measured in the same run: building the
 // same schedule into the plain in-memory table, plus one paint of a shown
 // grid already filled with it.
 #include "AnnuitySchedule.h"
 #include "FakeMainWindow.h"
-#include "GridScheduleTable.h"
 #include "Form3.h"
+#include "GridScheduleTable.h"
 #include "PlainTable.h"
 #include "ScheduleGridSettings.h"
 
 #include <Cellaro/Cellaro.h>
 
-#include "RatioReporter.h"
+#include "OffscreenBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPointer>
 
 #include <cstdio>
 
@@ -102,10 +101,7 @@ void BM_PlainBuildAndOnePaint(benchmark::State& state) {
     {
         PlainTable table;
         BuildAnnuitySchedule(table, terms, payment);
-        grid.setRows(table.rowCount());
-        for (int r = 0; r < table.rowCount(); ++r)
-            for (int c = 0; c < ScheduleTable::ColumnCount; ++c)
-                grid.setTextMatrix(r, c, QString::fromStdString(table.cellText(r, c)));
+        GridScheduleTable(grid).Fill(table);
     }
     grid.show();
     QCoreApplication::processEvents();
@@ -125,14 +121,9 @@ BENCHMARK(BM_GridBuild600)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ratio = reporter.ratio("BM_OpenAnnuityWindow600", "BM_PlainBuildAndOnePaint");
-    if (ratio > 0)
-        std::printf("\nOpening the 600-month annuity window against the plain build and one paint: %.2fx\n", ratio);
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv, [](RatioReporter& reporter) {
+        const double ratio = reporter.ratio("BM_OpenAnnuityWindow600", "BM_PlainBuildAndOnePaint");
+        if (ratio > 0)
+            std::printf("\nOpening the 600-month annuity window against the plain build and one paint: %.2fx\n", ratio);
+    });
 }
