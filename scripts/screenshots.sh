@@ -25,3 +25,5 @@ shot() {  # shot FILE [BUTTON...]
 
 shot form1-start.png
 shot form1-differentiated.png deffRASCHET
+shot schedule-annuity.png annRASCHET
+shot schedule-differentiated.png deffRASCHET deffGRAFPLAT
