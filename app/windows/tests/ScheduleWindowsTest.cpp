@@ -7,11 +7,14 @@
 #include "FakeMainWindow.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FormGeometry.h"
 #include "PlainTable.h"
 #include "ScheduleExport.h"
 #include "TextFile.h"
 
 #include <Cellaro/Cellaro.h>
+#include <ControlHost/FontMapping.h>
+#include <ControlHost/OleColor.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -288,6 +291,50 @@ TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
         EXPECT_TRUE(Child(window, "Command22").isVisible());
         EXPECT_TRUE(window.grid().isVisible());
     }
+}
+
+// Both grids come from the registry by class name with the forms' settings;
+// the selected row keeps the window text colour on its light yellow.
+TEST_F(ScheduleWindows, GridsAndScrollBarsHaveTheFormsSettings) {
+    FakeMainWindow main;
+    Form2 differentiated(main);
+    Form3 annuity(main);
+    const struct {
+        ScheduleWindow* window;
+        const char* grid;
+        const char* bar;
+        QRect barGeometry;
+    } cases[] = {{&differentiated, "Cellaro1", "VScroll1", RectFromTwips(9015, 15, 275, 5970)},
+                 {&annuity, "Cellaro2", "VScroll2", RectFromTwips(9021, 14, 275, 5970)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid);
+        Cellaro& grid = c.window->grid();
+        EXPECT_EQ(&grid, &Child<Cellaro>(*c.window, c.grid));
+        EXPECT_EQ(grid.ExtenderName(), c.grid);
+        EXPECT_EQ(grid.geometry(), RectFromTwips(0, 0, 9300, 6000));
+        EXPECT_FALSE(grid.TextEdit());
+        EXPECT_EQ(grid.Cols(), 7);
+        EXPECT_EQ(grid.FixedCols(), 0);
+        EXPECT_EQ(grid.FixedRows(), 1);
+        EXPECT_EQ(grid.BackColorFixed(), ControlHost::SysButtonFace);
+        EXPECT_EQ(grid.ForeColorFixed(), ControlHost::SysButtonText);
+        EXPECT_EQ(grid.BackColorSel(), ControlHost::OleRgb(255, 255, 192));
+        EXPECT_EQ(grid.ForeColorSel(), ControlHost::SysWindowText);
+        EXPECT_FALSE(grid.AllowBigSelection());
+        EXPECT_EQ(grid.Appearance(), 0);
+        EXPECT_EQ(grid.SelectionMode(), 1);
+        EXPECT_EQ(QFontInfo(grid.Font()).family(), QFontInfo(ControlHost::FormFont()).family());
+        EXPECT_DOUBLE_EQ(grid.Font().pointSizeF(), 8.25);
+
+        QScrollBar& bar = c.window->scrollBar();
+        EXPECT_EQ(&bar, &Child<QScrollBar>(*c.window, c.bar));
+        EXPECT_EQ(bar.geometry(), c.barGeometry);
+        EXPECT_EQ(bar.singleStep(), 1);
+        EXPECT_EQ(bar.pageStep(), 5);
+        EXPECT_EQ(bar.value(), 1);
+    }
+    EXPECT_EQ(differentiated.size(), RectFromTwips(0, 0, 9300, 6870).size());
+    EXPECT_EQ(annuity.size(), RectFromTwips(0, 0, 9300, 8475).size());
 }
 
 // Every caption fits its control at the designed size in the substituted
