@@ -169,18 +169,25 @@ void BatchSay(const BatchCommand& command, QTextStream& stream, const QString& m
     stream << "orvel " << command.name << ": " << OneLineText(message) << Qt::endl;
 }
 
-std::optional<QStringList> DecodeBatchWords(const BatchCommand& command, const QList<QByteArray>& args,
-                                            QTextStream& err) {
+std::optional<QStringList> DecodeUtf8Words(const QList<QByteArray>& args, QString& error) {
     QStringList words;
     for (const QByteArray& arg : args) {
         QStringDecoder decoder(QStringDecoder::Utf8);
         const QString word = decoder.decode(arg);
         if (decoder.hasError()) {
-            BatchSay(command, err, QStringLiteral("«%1» не в кодировке UTF-8: имя файла исказилось бы").arg(BytesShown(arg)));
+            error = QStringLiteral("«%1» не в кодировке UTF-8: имя файла исказилось бы").arg(BytesShown(arg));
             return std::nullopt;
         }
         words << word;
     }
+    return words;
+}
+
+std::optional<QStringList> DecodeBatchWords(const BatchCommand& command, const QList<QByteArray>& args,
+                                            QTextStream& err) {
+    QString error;
+    std::optional<QStringList> words = DecodeUtf8Words(args, error);
+    if (!words) BatchSay(command, err, error);
     return words;
 }
 

@@ -45,6 +45,11 @@ struct BatchSchedule {
 int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, BatchSchedule& schedule,
                          QTextStream& err);
 
+// The words as the system passed them, or nothing with `error` set when one
+// is not UTF-8 (its bytes shown escaped): a file name in another encoding
+// would be read or written under a different name.
+std::optional<QStringList> DecodeUtf8Words(const QList<QByteArray>& args, QString& error);
+
 // The words as the system passed them, or nothing (exit status 2, said on
 // `err`) when one is not UTF-8: a file name in another encoding would be
 // written under a different name.

@@ -3,6 +3,8 @@
 // needs no display.
 #include "BatchExport.h"
 #include "BatchPrint.h"
+#include "BatchSchedule.h"
+#include "OneLineText.h"
 #include "WindowMode.h"
 
 #include <QCoreApplication>
@@ -41,15 +43,21 @@ int main(int argc, char* argv[]) {
         return RunBatchExport(args, out, err);
     }
 
-    QStringList args;
-    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     QTextStream err(stderr);
+    QList<QByteArray> words;
+    for (int i = 1; i < argc; ++i) words << QByteArray(argv[i]);
+    QString error;
+    const std::optional<QStringList> decoded = DecodeUtf8Words(words, error);
+    if (!decoded) {
+        err << "orvel: " << OneLineText(error) << Qt::endl;
+        return 2;
+    }
+    const QStringList& args = *decoded;
     if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
         QTextStream(stdout) << WindowUsage() << BatchUsage();
         return 0;
     }
     WindowOptions options;
-    QString error;
     if (!ParseWindowOptions(args, options, error)) {
         err << "orvel: " << error << Qt::endl << WindowUsage() << BatchUsage();
         return 2;
