@@ -4,6 +4,7 @@
 #include <Cellaro/Cellaro.h>
 
 #include "CellEditor.h"
+#include "Evaluator.h"
 #include "FlexGrid.h"
 
 #include <memory>
@@ -16,14 +17,14 @@ struct Cellaro::Private {
     FlexGrid* MSFlexGrid1;
     CellEditor* Text1;
 
-    // Fields in the order the control declares them; the evaluator's fields
-    // come with the evaluator.
+    // Fields in the order the control declares them.
     bool TextEditFlag = false;
     std::unique_ptr<Selection1> SelectionObject;
     std::unique_ptr<Cells1> CellsObject;
     qint32 SavedRow = 0;
     qint32 SavedCol = 0;
     bool ScrollFlag = false;
+    Evaluator ExpressionEvaluator;  // the evaluator's working fields and stack
     FormatStringConst FormatStringMode = vbString;
     std::vector<qint32> DataColSizes;     // entry i: grid column FixedCols + i
     std::vector<QString> DataColNames;

@@ -2,27 +2,11 @@
 // selected block.
 #include <Cellaro/Selection1.h>
 
+#include "BlockWalk.h"
 #include "CellEditor.h"
-#include "FlexGrid.h"
 #include <PavoraCore/NumberText.h>
 
 #include <cmath>
-
-namespace {
-
-// Visits the block row by row: rows Row..RowSel (read once), for each row
-// columns Col..ColSel (read afresh). A block given from its lower or right
-// end has no cells.
-template <class Visit>
-void WalkBlock(FlexGrid& grid, Visit visit) {
-    const qint32 lastRow = grid.RowSel();
-    for (qint32 r = grid.Row(); r <= lastRow; ++r) {
-        const qint32 lastCol = grid.ColSel();
-        for (qint32 c = grid.Col(); c <= lastCol; ++c) visit(r, c);
-    }
-}
-
-}  // namespace
 
 Selection1::Selection1() = default;
 Selection1::~Selection1() = default;

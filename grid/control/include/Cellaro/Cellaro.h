@@ -242,6 +242,13 @@ public:
     // Sorts the widget's rows (SortSettings).
     void setSort(qint16 New_Sort);
 
+    // The selected block's texts in the widget's clip form: Tab between
+    // cells, CR between rows. The let fills the block row by row from such a
+    // text (cells it does not reach stay, text beyond the block is ignored),
+    // then gives the editor the current cell's text.
+    QString Clip() const;
+    void setClip(const QString& New_Clip);
+
     // Whether code that moves the current cell (Row, Col, Cells, Selection)
     // also brings it into view.
     bool Scroll() const;
@@ -357,6 +364,18 @@ public:
     // with a one-cell selection (0, 0 before the first SelectRC).
     void SelectRC(qint32 Row1, qint32 Col1, qint32 Row2, qint32 Col2);
     void EndSelect();
+
+    // The value of an arithmetic expression: + - * / % ^, parentheses, a
+    // prefix sign, sin cos tan atn exp log, the constants pi and e; numbers
+    // with the decimal comma. Two precedence levels (* / % ^ above + -), both
+    // left-associative; a prefix sign binds tightest (-2^2 is 4), and a minus
+    // in front of a group negates each of its factors. A missing operand
+    // counts 0; tokens left over are ignored. VbError 13 for an operand that
+    // is not a number, 11 division by zero, 6 overflow (also 0/0), 5 the log
+    // of a value <= 0 or a power with no real result, 9 more than 201 values
+    // on the evaluation stack, 28 groups and function arguments nested deeper
+    // than 1000.
+    double Eval(const QString& strValue);
 
     // ---- Hosting (ControlHost::HostedControl) ---------------------------------
     // Newly placed: the defaults of a fresh control (editing off).

@@ -44,6 +44,21 @@ public:
     // total leaves the double range.
     double Sum();
 
+    // Puts the block's texts on the system clipboard as plain text: Tab
+    // between cells, CR LF between rows, nothing after the last cell, trailing
+    // spaces removed. VbError 5, before the clipboard is touched, for a block
+    // given from its lower end; one given from its right end copies as empty
+    // rows.
+    void CopyToClipboard();
+    // Writes the clipboard's plain text table into the grid from the block's
+    // first cell (a final CR LF is dropped; every other CR takes the character
+    // after it as its line feed). A one-cell selection first grows to the
+    // table's size (columns counted in its first row) within the grid; the
+    // grid never grows. Then the editor takes the current cell's text. An
+    // empty clipboard or one without text changes nothing; a text ending in a
+    // lone CR throws VbError 5 before the grid is touched.
+    void PasteFromClipboard();
+
 private:
     friend class Cellaro;
     CELLARO_HIDDEN Selection1();
