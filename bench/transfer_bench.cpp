@@ -1,0 +1,134 @@
+// The grid control's expression evaluator and clipboard copy, each against a
+// baseline in the same run:
+// - Eval of an expression text per call against muparser taking the same
+//   text (SetExpr) and evaluating it per call; neither keeps anything of the
+//   text between calls. muparser is given the decimal comma, ';' between
+//   arguments and a '%' operator of the multiplication level, so that it
+//   reads the same texts (its results differ where the two languages do, for
+//   example in how a minus before a group binds).
+// - CopyToClipboard of a 100 000 x 10 block against joining the same texts
+//   with Tabs and CR LFs into one QString by hand (the floor).
+// After the runs it prints the ratios.
+#include <Cellaro/Cellaro.h>
+
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A short mixed expression, a negated group with remainder and power, and a
+// 200-term sum.
+const std::vector<std::string>& Expressions() {
+    static const std::vector<std::string> expressions = [] {
+        std::string sum = "1,5";
+        for (int i = 2; i <= 200; ++i) sum += "+" + std::to_string(i) + (i % 2 ? ",25" : "");
+        return std::vector<std::string>{"2*(3+4)-sin(1)/5", "-(1,5+2)^2%7", sum};
+    }();
+    return expressions;
+}
+
+const char* const ExpressionNames[] = {"mixed", "group", "sum200"};
+
+void BM_Eval(benchmark::State& state) {
+    Cellaro grid;
+    const QString expression = QString::fromStdString(Expressions()[std::size_t(state.range(0))]);
+    for (auto _ : state) benchmark::DoNotOptimize(grid.Eval(expression));
+    state.SetLabel(ExpressionNames[state.range(0)]);
+}
+
+double Remainder(double a, double b) {
+    const long divisor = std::lrint(b);
+    return divisor == 0 ? NAN : double(std::lrint(a) % divisor);
+}
+
+void BM_MuParser(benchmark::State& state) {
+    mu::Parser parser;
+    parser.SetDecSep(',');
+    parser.SetArgSep(';');
+    parser.DefineOprt("%", Remainder, mu::prMUL_DIV);
+    const std::string& expression = Expressions()[std::size_t(state.range(0))];
+    for (auto _ : state) {
+        parser.SetExpr(expression);
+        benchmark::DoNotOptimize(parser.Eval());
+    }
+    state.SetLabel(ExpressionNames[state.range(0)]);
+}
+
+constexpr int CopyRows = 100'000;
+constexpr int CopyCols = 10;
+
+const std::vector<QString>& CellTexts() {
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t;
+        t.reserve(std::size_t(CopyRows) * CopyCols);
+        for (int r = 0; r < CopyRows; ++r)
+            for (int c = 0; c < CopyCols; ++c) t.push_back(QStringLiteral("%1,%2").arg(r * 7 % 100003).arg(c * 13));
+        return t;
+    }();
+    return texts;
+}
+
+void BM_JoinByHand(benchmark::State& state) {
+    const std::vector<QString>& texts = CellTexts();
+    for (auto _ : state) {
+        QString out;
+        std::size_t i = 0;
+        for (int r = 0; r < CopyRows; ++r) {
+            if (r > 0) out += u"\r\n";
+            for (int c = 0; c < CopyCols; ++c) {
+                if (c > 0) out += u'\t';
+                out += texts[i++];
+            }
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
+void BM_CopyToClipboard(benchmark::State& state) {
+    Cellaro grid;
+    grid.setFixedCols(0);
+    grid.setCols(CopyCols);
+    grid.setRows(CopyRows + 1);
+    const std::vector<QString>& texts = CellTexts();
+    std::size_t i = 0;
+    for (int r = 1; r <= CopyRows; ++r)
+        for (int c = 0; c < CopyCols; ++c) grid.setTextMatrix(r, c, texts[i++]);
+    grid.SelectRC(1, 0, CopyRows, CopyCols - 1);
+    for (auto _ : state) grid.Selection().CopyToClipboard();
+    if (QApplication::clipboard()->text().size() < CopyRows * CopyCols * 4) state.SkipWithError("clipboard text too short");
+}
+
+BENCHMARK(BM_Eval)->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_MuParser)->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_JoinByHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyToClipboard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter("median");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n");
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        const double r = reporter.ratio("BM_Eval/" + n, "BM_MuParser/" + n);
+        if (r > 0) std::printf("Eval against muparser, %s: %.2fx (aim: at most 1)\n", ExpressionNames[i], r);
+    }
+    const double copy = reporter.ratio("BM_CopyToClipboard", "BM_JoinByHand");
+    if (copy > 0) std::printf("CopyToClipboard against joining by hand: %.2fx (aim: at most 2)\n", copy);
+    benchmark::Shutdown();
+    return 0;
+}
