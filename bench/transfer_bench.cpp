@@ -11,7 +11,7 @@
 // After the runs it prints the ratios.
 #include <Cellaro/Cellaro.h>
 
-#include "RatioReporter.h"
+#include "OffscreenBenchmarks.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -116,19 +116,17 @@ BENCHMARK(BM_CopyToClipboard)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter("median");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    for (int i = 0; i < 3; ++i) {
-        const std::string n = std::to_string(i);
-        const double r = reporter.ratio("BM_Eval/" + n, "BM_MuParser/" + n);
-        if (r > 0) std::printf("Eval against muparser, %s: %.2fx (aim: at most 1)\n", ExpressionNames[i], r);
-    }
-    const double copy = reporter.ratio("BM_CopyToClipboard", "BM_JoinByHand");
-    if (copy > 0) std::printf("CopyToClipboard against joining by hand: %.2fx (aim: at most 2)\n", copy);
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(
+        argc, argv,
+        [](RatioReporter& reporter) {
+            std::printf("\n");
+            for (int i = 0; i < 3; ++i) {
+                const std::string n = std::to_string(i);
+                const double r = reporter.ratio("BM_Eval/" + n, "BM_MuParser/" + n);
+                if (r > 0) std::printf("Eval against muparser, %s: %.2fx (aim: at most 1)\n", ExpressionNames[i], r);
+            }
+            const double copy = reporter.ratio("BM_CopyToClipboard", "BM_JoinByHand");
+            if (copy > 0) std::printf("CopyToClipboard against joining by hand: %.2fx (aim: at most 2)\n", copy);
+        },
+        "median");
 }

@@ -232,28 +232,20 @@ void Evaluator::Nested(Parse parse) {
     --EvalNesting;
 }
 
-void Evaluator::ParseSum() {
-    ParseProduct();
-    while (IsOneOf(EvalToken, u'-', u'+')) {
-        const char16_t op = EvalToken[0].unicode();
+void Evaluator::ParseLevel(void (Evaluator::*operand)(), QStringView operators) {
+    (this->*operand)();
+    while (EvalToken.size() == 1 && operators.contains(EvalToken[0])) {
+        const QChar op = EvalToken[0];
         Advance();
-        ParseProduct();
-        EvalPostfix += QChar(op);
+        (this->*operand)();
+        EvalPostfix += op;
         EvalPostfix += u' ';
     }
 }
 
-void Evaluator::ParseProduct() {
-    ParseFactor();
-    while (EvalToken.size() == 1 && (EvalToken[0] == u'/' || EvalToken[0] == u'*' || EvalToken[0] == u'%' ||
-                                     EvalToken[0] == u'^')) {
-        const char16_t op = EvalToken[0].unicode();
-        Advance();
-        ParseFactor();
-        EvalPostfix += QChar(op);
-        EvalPostfix += u' ';
-    }
-}
+void Evaluator::ParseSum() { ParseLevel(&Evaluator::ParseProduct, u"-+"); }
+
+void Evaluator::ParseProduct() { ParseLevel(&Evaluator::ParseFactor, u"/*%^"); }
 
 void Evaluator::ParseFactor() {
     bool negative = false;

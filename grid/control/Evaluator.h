@@ -59,6 +59,8 @@ private:
     // ---- Postfix text ----
     void ToPostfix();
     void Advance();
+    // One level of left-associative operators: operand (op operand)*.
+    void ParseLevel(void (Evaluator::*operand)(), QStringView operators);
     void ParseSum();
     void ParseProduct();
     void ParseFactor();

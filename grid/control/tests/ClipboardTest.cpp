@@ -136,43 +136,41 @@ TEST_F(ClipboardTest, CopyHoldsLongTextsAndManyCells) {
 }
 
 TEST_F(ClipboardTest, PasteAtOneCellFillsTheTableAndSelectsIt) {
+    struct Written {
+        int row, col;
+        QString text;
+    };
     struct Case {
         const char* what;
         int row, col;
         QString text;
-        QStringList expected;  // the grid's rows afterwards
+        QList<Written> written;  // every other cell keeps its text "r,c"
         QString block;
     };
-    const QString r0 = "0,0|0,1|0,2|0,3|0,4", r5 = "5,0|5,1|5,2|5,3|5,4";
     const Case cases[] = {
-        {"2 x 2 with a final CR LF", 1, 1, "a\tb\r\nc\td\r\n",
-         {r0, "1,0|a|b|1,3|1,4", "2,0|c|d|2,3|2,4", "3,0|3,1|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(1,1)-(2,2)"},
-        {"one row", 2, 1, "a\tb\tc",
-         {r0, "1,0|1,1|1,2|1,3|1,4", "2,0|a|b|c|2,4", "3,0|3,1|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(2,1)-(2,3)"},
-        {"one character", 3, 2, "q",
-         {r0, "1,0|1,1|1,2|1,3|1,4", "2,0|2,1|2,2|2,3|2,4", "3,0|3,1|q|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(3,2)-(3,2)"},
-        {"5 rows at the second-to-last row", 4, 1, "a\r\nb\r\nc\r\nd\r\ne",
-         {r0, "1,0|1,1|1,2|1,3|1,4", "2,0|2,1|2,2|2,3|2,4", "3,0|3,1|3,2|3,3|3,4", "4,0|a|4,2|4,3|4,4", "5,0|b|5,2|5,3|5,4"},
-         "(4,1)-(5,1)"},
-        {"columns beyond the last one", 1, 3, "a\tb\tc\td",
-         {r0, "1,0|1,1|1,2|a|b", "2,0|2,1|2,2|2,3|2,4", "3,0|3,1|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(1,3)-(1,4)"},
+        {"2 x 2 with a final CR LF", 1, 1, "a\tb\r\nc\td\r\n", {{1, 1, "a"}, {1, 2, "b"}, {2, 1, "c"}, {2, 2, "d"}}, "(1,1)-(2,2)"},
+        {"one row", 2, 1, "a\tb\tc", {{2, 1, "a"}, {2, 2, "b"}, {2, 3, "c"}}, "(2,1)-(2,3)"},
+        {"one character", 3, 2, "q", {{3, 2, "q"}}, "(3,2)-(3,2)"},
+        {"5 rows at the second-to-last row", 4, 1, "a\r\nb\r\nc\r\nd\r\ne", {{4, 1, "a"}, {5, 1, "b"}}, "(4,1)-(5,1)"},
+        {"columns beyond the last one", 1, 3, "a\tb\tc\td", {{1, 3, "a"}, {1, 4, "b"}}, "(1,3)-(1,4)"},
         {"columns counted in the first row only", 1, 1, "a\tb\r\nc\td\te\r\nf",
-         {r0, "1,0|a|b|1,3|1,4", "2,0|c|d|2,3|2,4", "3,0|f|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(1,1)-(3,2)"},
-        {"a CR takes whatever follows it", 1, 1, "ab\rcd\ref",
-         {r0, "1,0|ab|1,2|1,3|1,4", "2,0|d|2,2|2,3|2,4", "3,0|f|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(1,1)-(3,1)"},
-        {"an empty row between", 1, 2, "a\r\n\r\nb",
-         {r0, "1,0|1,1|a|1,3|1,4", "2,0|2,1||2,3|2,4", "3,0|3,1|b|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(1,2)-(3,2)"},
-        {"a lone CR LF empties the cell", 2, 2, "\r\n",
-         {r0, "1,0|1,1|1,2|1,3|1,4", "2,0|2,1||2,3|2,4", "3,0|3,1|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5}, "(2,2)-(2,2)"},
-        {"fixed cells are written too", 0, 0, "A\tB",
-         {"A|B|0,2|0,3|0,4", "1,0|1,1|1,2|1,3|1,4", "2,0|2,1|2,2|2,3|2,4", "3,0|3,1|3,2|3,3|3,4", "4,0|4,1|4,2|4,3|4,4", r5},
-         "(0,0)-(0,1)"},
+         {{1, 1, "a"}, {1, 2, "b"}, {2, 1, "c"}, {2, 2, "d"}, {3, 1, "f"}}, "(1,1)-(3,2)"},
+        {"a CR takes whatever follows it", 1, 1, "ab\rcd\ref", {{1, 1, "ab"}, {2, 1, "d"}, {3, 1, "f"}}, "(1,1)-(3,1)"},
+        {"an empty row between", 1, 2, "a\r\n\r\nb", {{1, 2, "a"}, {2, 2, ""}, {3, 2, "b"}}, "(1,2)-(3,2)"},
+        {"a lone CR LF empties the cell", 2, 2, "\r\n", {{2, 2, ""}}, "(2,2)-(2,2)"},
+        {"fixed cells are written too", 0, 0, "A\tB", {{0, 0, "A"}, {0, 1, "B"}}, "(0,0)-(0,1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fill(6, 5);
+        QStringList expected = texts();
+        for (const Written& w : c.written) {
+            QStringList cells = expected[w.row].split('|');
+            cells[w.col] = w.text;
+            expected[w.row] = cells.join('|');
+        }
         pasteAt(c.row, c.col, c.text);
-        EXPECT_EQ(texts(), c.expected);
+        EXPECT_EQ(texts(), expected);
         EXPECT_EQ(block(), c.block);
         EXPECT_EQ(grid->Text(), grid->TextMatrix(c.row, c.col));  // the editor took the current cell's text
         EXPECT_EQ(grid->Rows(), 6);
