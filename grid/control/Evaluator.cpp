@@ -4,9 +4,8 @@
 #include "Evaluator.h"
 
 #include <ControlHost/VariantConvert.h>
-#include <PavoraCore/VbError.h>
-
 #include <PavoraCore/NumberText.h>
+#include <PavoraCore/VbError.h>
 
 #include <array>
 #include <climits>
