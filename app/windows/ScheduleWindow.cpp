@@ -93,7 +93,11 @@ QToolButton* ScheduleWindow::CreatePictureButton(const QString& name, const QStr
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(tooltip);
-    button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    // One icon for every window: a fresh standard icon decodes its pictures
+    // again each time a window opens. Kept until the process ends, as
+    // pictures may not outlive the application object.
+    static const QIcon* const saveIcon = new QIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    button->setIcon(*saveIcon);
     button->setIconSize(QSize(12, 12));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     PlaceInTwips(*button, left, top, width, height);
