@@ -1,0 +1,214 @@
+// The controls' Qt properties: every stored setting is one, named as its
+// getter, wired to that getter and setter, offered to Designer with its named
+// values, and kept when the control saves and restores its settings.
+#include "PluginFixture.h"
+#include "QtPrinters.h"
+
+#include <Cellaro/Cellaro.h>
+#include <ControlHost/PropertyBag.h>
+#include <Vistel/Vistel.h>
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QMetaProperty>
+#include <functional>
+#include <memory>
+#include <set>
+
+using namespace PluginFixture;
+
+namespace {
+
+// One stored setting: a value unlike the newly placed control's, and the
+// getter that must return it after the property is written.
+template <class Control>
+struct Row {
+    const char* name;
+    QVariant value;
+    std::function<QVariant(const Control&)> get;
+};
+
+QFont OtherFont() {
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+template <class Enum>
+QVariant E(Enum value) { return QVariant::fromValue(value); }
+
+// The 36 stored entries of the grid control except "MouseIcon", which is
+// checked on its own below.
+const std::vector<Row<Cellaro>>& GridRows() {
+    using C = Cellaro;
+    static const std::vector<Row<Cellaro>> rows = {
+        {"TextEdit", true, [](const C& c) { return QVariant(c.TextEdit()); }},
+        {"Cols", 7, [](const C& c) { return QVariant(c.Cols()); }},
+        {"Col", 0, [](const C& c) { return QVariant(c.Col()); }},
+        {"Rows", 9, [](const C& c) { return QVariant(c.Rows()); }},
+        {"Row", 0, [](const C& c) { return QVariant(c.Row()); }},
+        {"BackColor", 0x00FFFFu, [](const C& c) { return QVariant(c.BackColor()); }},
+        {"BackColorBkg", 0x80000005u, [](const C& c) { return QVariant(c.BackColorBkg()); }},
+        {"BackColorFixed", 0xE0E0E0u, [](const C& c) { return QVariant(c.BackColorFixed()); }},
+        {"BackColorSel", 0xC0FFFFu, [](const C& c) { return QVariant(c.BackColorSel()); }},
+        {"ForeColor", 0x800000u, [](const C& c) { return QVariant(c.ForeColor()); }},
+        {"ForeColorFixed", 0xFFu, [](const C& c) { return QVariant(c.ForeColorFixed()); }},
+        {"ForeColorSel", 0x80000012u, [](const C& c) { return QVariant(c.ForeColorSel()); }},
+        {"GridColor", 0x80000010u, [](const C& c) { return QVariant(c.GridColor()); }},
+        {"GridColorFixed", 0x808080u, [](const C& c) { return QVariant(c.GridColorFixed()); }},
+        {"FixedCols", 0, [](const C& c) { return QVariant(c.FixedCols()); }},
+        {"FixedRows", 2, [](const C& c) { return QVariant(c.FixedRows()); }},
+        {"GridLines", E(C::flexGridInset), [](const C& c) { return E(c.GridLines()); }},
+        {"GridLinesFixed", E(C::flexGridRaised), [](const C& c) { return E(c.GridLinesFixed()); }},
+        {"GridLineWidth", 3, [](const C& c) { return QVariant(int(c.GridLineWidth())); }},
+        {"PictureType", E(C::flexPictureMonochrome), [](const C& c) { return E(c.PictureType()); }},
+        {"TextStyle", E(C::flexTextRaised), [](const C& c) { return E(c.TextStyle()); }},
+        {"TextStyleFixed", E(C::flexTextInsetLight), [](const C& c) { return E(c.TextStyleFixed()); }},
+        {"AllowBigSelection", false, [](const C& c) { return QVariant(c.AllowBigSelection()); }},
+        {"Appearance", E(C::flexFlat), [](const C& c) { return E(c.Appearance()); }},
+        {"BorderStyle", E(C::flexBorderNone), [](const C& c) { return E(c.BorderStyle()); }},
+        {"Enabled", false, [](const C& c) { return QVariant(c.Enabled()); }},
+        {"HighLight", E(C::flexHighlightWithFocus), [](const C& c) { return E(c.HighLight()); }},
+        {"MousePointer", E(C::flexCross), [](const C& c) { return E(c.MousePointer()); }},
+        {"SelectionMode", E(C::flexSelectionByRow), [](const C& c) { return E(c.SelectionMode()); }},
+        {"AllowUserResizing", E(C::flexResizeBoth), [](const C& c) { return E(c.AllowUserResizing()); }},
+        {"Font", OtherFont(), [](const C& c) { return QVariant(c.Font()); }},
+        {"Scroll", true, [](const C& c) { return QVariant(c.Scroll()); }},
+        {"MaxLength", 12, [](const C& c) { return QVariant(c.MaxLength()); }},
+        {"FormatString", E(C::vbNumber), [](const C& c) { return E(c.FormatString()); }},
+        {"MouseRowColChange", E(C::vbMouseBothButton), [](const C& c) { return E(c.MouseRowColChange()); }},
+    };
+    return rows;
+}
+
+// The 15 stored entries of the link label.
+const std::vector<Row<Vistel>>& LinkRows() {
+    using V = Vistel;
+    static const std::vector<Row<Vistel>> rows = {
+        {"MouseIcon", E(V::IE_HAND), [](const V& v) { return E(v.MouseIcon()); }},
+        {"BackColor", 0xC0FFFFu, [](const V& v) { return QVariant(v.BackColor()); }},
+        {"ForeColor", 0xFF0000u, [](const V& v) { return QVariant(v.ForeColor()); }},
+        {"Enabled", false, [](const V& v) { return QVariant(v.Enabled()); }},
+        {"Font", OtherFont(), [](const V& v) { return QVariant(v.Font()); }},
+        {"BorderStyle", E(V::FixedSingle), [](const V& v) { return E(v.BorderStyle()); }},
+        {"Alignment", E(V::Center), [](const V& v) { return E(v.Alignment()); }},
+        {"Appearance", E(V::Flat), [](const V& v) { return E(v.Appearance()); }},
+        {"AutoSize", true, [](const V& v) { return QVariant(v.AutoSize()); }},
+        {"Caption", QStringLiteral("Наш сайт"), [](const V& v) { return QVariant(v.Caption()); }},
+        {"MouseOverBackColor", 0x80000005u, [](const V& v) { return QVariant(v.MouseOverBackColor()); }},
+        {"MouseOverForeColor", 0xFFu, [](const V& v) { return QVariant(v.MouseOverForeColor()); }},
+        {"MouseOverUnderlined", true, [](const V& v) { return QVariant(v.MouseOverUnderlined()); }},
+        {"ExecuteType", E(V::CLICK_EVENT), [](const V& v) { return E(v.ExecuteType()); }},
+        {"Execute", QStringLiteral("https://example.ru/"), [](const V& v) { return QVariant(v.Execute()); }},
+    };
+    return rows;
+}
+
+// The names of the class's own properties, in declaration order.
+QStringList OwnProperties(const QMetaObject& meta) {
+    QStringList names;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) names << QString::fromLatin1(meta.property(i).name());
+    return names;
+}
+
+template <class Control>
+QStringList RowNames(const std::vector<Row<Control>>& rows) {
+    QStringList names;
+    for (const Row<Control>& row : rows) names << QString::fromLatin1(row.name);
+    return names;
+}
+
+// Each property, written alone on a newly placed control, reaches its
+// getter, reads back, notifies once under its own name, and survives the
+// control's own saving and restoring.
+template <class Control>
+void CheckRows(const std::vector<Row<Control>>& rows) {
+    for (const Row<Control>& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<Control> control(Create<Control>());
+        ASSERT_NE(control, nullptr);
+        const QMetaProperty property = control->metaObject()->property(control->metaObject()->indexOfProperty(row.name));
+        ASSERT_TRUE(property.isValid());
+        EXPECT_TRUE(property.isWritable());
+        EXPECT_TRUE(property.isDesignable());
+        EXPECT_TRUE(property.isStored());
+        EXPECT_EQ(property.notifySignal().name(), QByteArray("PropertyChanged"));
+        ASSERT_NE(row.get(*control), row.value) << "the row's value must differ from the newly placed one";
+
+        QStringList notified;
+        QObject::connect(control.get(), &Control::PropertyChanged, [&](const QString& name) { notified << name; });
+        EXPECT_TRUE(control->setProperty(row.name, row.value));
+        EXPECT_EQ(row.get(*control), row.value);
+        EXPECT_EQ(control->property(row.name), row.value);
+        EXPECT_TRUE(notified.contains(QString::fromLatin1(row.name))) << notified.join(',').toStdString();
+
+        ControlHost::PropertyBag bag;
+        control->WriteProperties(bag);
+        std::unique_ptr<Control> restored(Create<Control>());
+        restored->ReadProperties(bag);
+        EXPECT_EQ(row.get(*restored), row.value);
+    }
+}
+
+}  // namespace
+
+TEST(ControlProperties, GridDeclaresEveryStoredSettingInTheOrderAFormAppliesThem) {
+    QStringList expected = RowNames(GridRows());
+    expected.insert(expected.indexOf("MousePointer"), QStringLiteral("MouseIcon"));
+    EXPECT_EQ(OwnProperties(Cellaro::staticMetaObject), expected);
+}
+
+TEST(ControlProperties, LinkLabelDeclaresEveryStoredSettingWithExecuteTypeBeforeExecute) {
+    EXPECT_EQ(OwnProperties(Vistel::staticMetaObject), RowNames(LinkRows()));
+}
+
+TEST(ControlProperties, EveryGridPropertyIsWiredToItsGetterAndStoredSetting) { CheckRows(GridRows()); }
+
+TEST(ControlProperties, EveryLinkLabelPropertyIsWiredToItsGetterAndStoredSetting) { CheckRows(LinkRows()); }
+
+TEST(ControlProperties, GridMouseIconIsAPictureProperty) {
+    std::unique_ptr<Cellaro> grid(Create<Cellaro>());
+    ASSERT_NE(grid, nullptr);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    EXPECT_TRUE(grid->setProperty("MouseIcon", icon));
+    EXPECT_EQ(grid->MouseIcon().toImage(), icon.toImage());
+    EXPECT_TRUE(grid->property("MouseIcon").value<QPixmap>().toImage() == icon.toImage());
+}
+
+// Designer offers an enumerated property's named values; the names are the
+// control's own.
+TEST(ControlProperties, EnumeratedPropertiesOfferTheirNamedValues) {
+    struct Case {
+        const QMetaObject* meta;
+        const char* property;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {&Cellaro::staticMetaObject, "FormatString", {"vbString", "vbNumber"}},
+        {&Cellaro::staticMetaObject, "MouseRowColChange", {"vbMouseLeftButton", "vbMouseBothButton"}},
+        {&Cellaro::staticMetaObject, "GridLines", {"flexGridNone", "flexGridFlat", "flexGridInset", "flexGridRaised"}},
+        {&Cellaro::staticMetaObject, "SelectionMode", {"flexSelectionFree", "flexSelectionByRow", "flexSelectionByColumn"}},
+        {&Cellaro::staticMetaObject, "AllowUserResizing",
+         {"flexResizeNone", "flexResizeColumns", "flexResizeRows", "flexResizeBoth"}},
+        {&Vistel::staticMetaObject, "ExecuteType", {"URL", "E_MAIL", "UNLOAD_CMD", "CLICK_EVENT"}},
+        {&Vistel::staticMetaObject, "MouseIcon", {"ARROW", "IE_HAND"}},
+        {&Vistel::staticMetaObject, "Alignment", {"LeftJustify", "RightJustify", "Center"}},
+        {&Vistel::staticMetaObject, "BorderStyle", {"BorderNone", "FixedSingle"}},
+        {&Vistel::staticMetaObject, "Appearance", {"Flat", "ThreeD"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property);
+        const QMetaProperty property = c.meta->property(c.meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isEnumType());
+        const QMetaEnum enumeration = property.enumerator();
+        QStringList keys;
+        for (int i = 0; i < enumeration.keyCount(); ++i) {
+            keys << QString::fromLatin1(enumeration.key(i));
+            EXPECT_EQ(enumeration.value(i), i) << enumeration.key(i);
+        }
+        EXPECT_EQ(keys, c.keys);
+    }
+}
