@@ -30,16 +30,41 @@
 
 class VISTEL_EXPORT Vistel : public QWidget, public ControlHost::HostedControl {
     Q_OBJECT
+    // The design-time settings as Qt properties, for Qt Designer and .ui
+    // forms, in the control's published order, so that a form applies
+    // ExecuteType before the Execute text it replaces. Colours are the stored
+    // 32-bit values, shown as numbers (&H8000000F, the button face, is
+    // 2147483663). Each one notifies through PropertyChanged(name).
+    Q_PROPERTY(MouseIcons MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY PropertyChanged)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor NOTIFY PropertyChanged)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor NOTIFY PropertyChanged)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY PropertyChanged)
+    Q_PROPERTY(BorderStyles BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY PropertyChanged)
+    Q_PROPERTY(Alignments Alignment READ Alignment WRITE setAlignment NOTIFY PropertyChanged)
+    Q_PROPERTY(Appearances Appearance READ Appearance WRITE setAppearance NOTIFY PropertyChanged)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY PropertyChanged)
+    Q_PROPERTY(uint MouseOverBackColor READ MouseOverBackColor WRITE setMouseOverBackColor NOTIFY PropertyChanged)
+    Q_PROPERTY(uint MouseOverForeColor READ MouseOverForeColor WRITE setMouseOverForeColor NOTIFY PropertyChanged)
+    Q_PROPERTY(bool MouseOverUnderlined READ MouseOverUnderlined WRITE setMouseOverUnderlined NOTIFY PropertyChanged)
+    Q_PROPERTY(ExecuteTypes ExecuteType READ ExecuteType WRITE setExecuteType NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Execute READ Execute WRITE setExecute NOTIFY PropertyChanged)
 
 public:
     // The published enumerations; a published name that is no C++ name is
     // written with an underscore or spelled out ("E-MAIL" E_MAIL, "3D" ThreeD,
     // "None" BorderNone, as X11 defines None as a macro).
     enum BorderStyles : qint32 { BorderNone = 0, FixedSingle = 1 };
+    Q_ENUM(BorderStyles)
     enum Appearances : qint32 { Flat = 0, ThreeD = 1 };
+    Q_ENUM(Appearances)
     enum ExecuteTypes : qint32 { URL = 0, E_MAIL = 1, UNLOAD_CMD = 2, CLICK_EVENT = 3 };
+    Q_ENUM(ExecuteTypes)
     enum MouseIcons : qint32 { ARROW = 0, IE_HAND = 1 };
+    Q_ENUM(MouseIcons)
     enum Alignments : qint32 { LeftJustify = 0, RightJustify = 1, Center = 2 };
+    Q_ENUM(Alignments)
 
     // The class name hosts create the control by.
     static QString ClassName();

@@ -54,14 +54,58 @@ class Selection1;
 
 class CELLARO_EXPORT Cellaro : public QWidget, public ControlHost::HostedControl {
     Q_OBJECT
+    // The design-time settings as Qt properties, for Qt Designer and .ui
+    // forms: the stored entries of the control, declared in the order a form
+    // applies them ("Col" after "Cols", "Row" after "Rows", the fixed rows and
+    // columns after both). Colours are the stored 32-bit values, shown as
+    // numbers (&H8000000F, the button face, is 2147483663). Each one notifies
+    // through PropertyChanged(name).
+    Q_PROPERTY(bool TextEdit READ TextEdit WRITE setTextEdit NOTIFY PropertyChanged)
+    Q_PROPERTY(int Cols READ Cols WRITE setCols NOTIFY PropertyChanged)
+    Q_PROPERTY(int Col READ Col WRITE setCol NOTIFY PropertyChanged)
+    Q_PROPERTY(int Rows READ Rows WRITE setRows NOTIFY PropertyChanged)
+    Q_PROPERTY(int Row READ Row WRITE setRow NOTIFY PropertyChanged)
+    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor NOTIFY PropertyChanged)
+    Q_PROPERTY(uint BackColorBkg READ BackColorBkg WRITE setBackColorBkg NOTIFY PropertyChanged)
+    Q_PROPERTY(uint BackColorFixed READ BackColorFixed WRITE setBackColorFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(uint BackColorSel READ BackColorSel WRITE setBackColorSel NOTIFY PropertyChanged)
+    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor NOTIFY PropertyChanged)
+    Q_PROPERTY(uint ForeColorFixed READ ForeColorFixed WRITE setForeColorFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(uint ForeColorSel READ ForeColorSel WRITE setForeColorSel NOTIFY PropertyChanged)
+    Q_PROPERTY(uint GridColor READ GridColor WRITE setGridColor NOTIFY PropertyChanged)
+    Q_PROPERTY(uint GridColorFixed READ GridColorFixed WRITE setGridColorFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE setFixedCols NOTIFY PropertyChanged)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::GridLineSettings GridLines READ GridLines WRITE setGridLines NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::GridLineSettings GridLinesFixed READ GridLinesFixed WRITE setGridLinesFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(int GridLineWidth READ GridLineWidth WRITE setGridLineWidth NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::PictureTypeSettings PictureType READ PictureType WRITE setPictureType NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::TextStyleSettings TextStyle READ TextStyle WRITE setTextStyle NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::TextStyleSettings TextStyleFixed READ TextStyleFixed WRITE setTextStyleFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(bool AllowBigSelection READ AllowBigSelection WRITE setAllowBigSelection NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::AppearanceSettings Appearance READ Appearance WRITE setAppearance NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::BorderStyleSettings BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY PropertyChanged)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::HighLightSettings HighLight READ HighLight WRITE setHighLight NOTIFY PropertyChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::MousePointerSettings MousePointer READ MousePointer WRITE setMousePointer NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::SelectionModeSettings SelectionMode READ SelectionMode WRITE setSelectionMode NOTIFY PropertyChanged)
+    Q_PROPERTY(GridSettings::AllowUserResizeSettings AllowUserResizing READ AllowUserResizing WRITE setAllowUserResizing NOTIFY PropertyChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY PropertyChanged)
+    Q_PROPERTY(bool Scroll READ Scroll WRITE setScroll NOTIFY PropertyChanged)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE setMaxLength NOTIFY PropertyChanged)
+    Q_PROPERTY(FormatStringConst FormatString READ FormatString WRITE setFormatString NOTIFY PropertyChanged)
+    Q_PROPERTY(MouseButtonConst MouseRowColChange READ MouseRowColChange WRITE setMouseRowColChange NOTIFY PropertyChanged)
 
 public:
     // ---- Enumerations of the control --------------------------------------------
     // What the editor accepts from the keyboard.
     enum FormatStringConst : qint32 { vbString = 0, vbNumber = 1 };
+    Q_ENUM(FormatStringConst)
     // Which mouse buttons move the current cell: the widget's own left button
     // only, or also a right-button press on a data cell.
     enum MouseButtonConst : qint32 { vbMouseLeftButton = 0, vbMouseBothButton = 1 };
+    Q_ENUM(MouseButtonConst)
 
     // ---- Enumerations of the grid (Cellaro/GridSettings.h), with their values ----
     using GridLineSettings = GridSettings::GridLineSettings;
