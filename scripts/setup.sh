@@ -15,7 +15,7 @@ packages=(
   poppler-utils
   desktop-file-utils
   libqt6svg6
-  qt6-tools-dev libqt6opengl6-dev designer-qt6
+  qt6-tools-dev libqt6opengl6-dev designer-qt6 xdotool
   libmuparser-dev
   clang libclang-rt-14-dev
 )
