@@ -384,6 +384,7 @@ public:
         dbItemNotFound = 3265,     // load: no such table or field
         dbNotADatabase = 3343,     // the file is not a database (or is damaged)
     };
+    Q_ENUM(DatabaseErrorConst)
     // Saves every data cell into table TableName. Also VbError 9 when a data
     // column has no entry in the data-column arrays.
     void SaveToDatabase(const QString& DataBaseName, const QString& TableName);
