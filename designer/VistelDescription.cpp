@@ -6,6 +6,7 @@
 #include <ControlHost/Twips.h>
 #include <Vistel/Vistel.h>
 
+#include <QPointer>
 #include <QTimer>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
@@ -49,7 +50,12 @@ ControlDescription VistelDescription() {
     link.size = QSize(ControlHost::PixelsFromTwips(FreshWidthTwips), ControlHost::PixelsFromTwips(FreshHeightTwips));
     link.create = [](QWidget* parent, QDesignerFormEditorInterface* core) -> QWidget* {
         auto* control = new DesignTimeControl<Vistel>(parent);
-        if (core) QTimer::singleShot(0, control, [control, core] { CaptionFromName(control, core); });
+        if (core) {
+            QPointer<QDesignerFormEditorInterface> editor(core);
+            QTimer::singleShot(0, control, [control, editor] {
+                if (editor) CaptionFromName(control, editor);
+            });
+        }
         return control;
     };
     return link;
