@@ -17,7 +17,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QBuffer>
 #include <QMainWindow>
+#include <QMetaProperty>
+#include <QUiLoader>
 #include <QXmlStreamReader>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -167,6 +170,41 @@ TEST_F(DesignerForm, ChangedPropertyIsWrittenAndResettingItTakesItOut) {
     for (const char* property : {"BackColor", "BackColorSel", "FormatString"})
         EXPECT_FALSE(written.contains(QLatin1String(property))) << property;
     EXPECT_TRUE(written.contains("Rows"));
+}
+
+// The whole path of a form: designed in Designer, saved, and loaded by a
+// program with QUiLoader, which gets both controls as Designer showed them.
+TEST_F(DesignerForm, FormSavedByDesignerLoadsInAProgramWithEverySetting) {
+    Open(ReadFile(FormFile("BothControls.ui")));
+    Cellaro* grid = Find<Cellaro>("Cellaro1");
+    Vistel* link = Find<Vistel>("Vistel1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(link, nullptr);
+    QDesignerFormWindowCursorInterface* cursor = form_->cursor();
+    cursor->setWidgetProperty(grid, QStringLiteral("GridLinesFixed"), QVariant::fromValue(Cellaro::flexGridRaised));
+    cursor->setWidgetProperty(grid, QStringLiteral("BackColor"), QVariant(quint32(ControlHost::SysButtonFace)));
+    cursor->setWidgetProperty(grid, QStringLiteral("Enabled"), false);
+    cursor->setWidgetProperty(link, QStringLiteral("Caption"), QStringLiteral("Наш сайт"));
+    cursor->setWidgetProperty(link, QStringLiteral("BorderStyle"), QVariant::fromValue(Vistel::FixedSingle));
+    ASSERT_EQ(grid->GridLinesFixed(), Cellaro::flexGridRaised);
+
+    QByteArray saved = form_->contents().toUtf8();
+    QBuffer buffer(&saved);
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(PluginFolder());
+    std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+    for (QWidget* designed : {static_cast<QWidget*>(grid), static_cast<QWidget*>(link)}) {
+        QWidget* copy = loaded->findChild<QWidget*>(designed->objectName());
+        ASSERT_NE(copy, nullptr) << designed->objectName().toStdString();
+        const QMetaObject* meta = designed->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const char* name = meta->property(i).name();
+            if (meta->property(i).metaType().id() == QMetaType::QPixmap) continue;  // no picture set
+            EXPECT_EQ(copy->property(name), designed->property(name)) << designed->objectName().toStdString() << "." << name;
+        }
+    }
 }
 
 // A value typed into the property editor that the grid refuses leaves
