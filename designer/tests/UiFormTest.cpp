@@ -1,5 +1,6 @@
 // .ui forms that hold both controls: read by QUiLoader as a program does,
 // and written and read back by QFormBuilder.
+#include "BothControlsForm.h"
 #include "ControlsFormBuilder.h"
 #include "MessageLog.h"
 #include "PluginFixture.h"
@@ -70,25 +71,6 @@ TEST(UiForm, QUiLoaderGivesWorkingControlsWithEveryStoredSetting) {
     auto* grid = form->findChild<Cellaro*>(QStringLiteral("Cellaro1"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->geometry(), QRect(8, 8, 464, 280));
-    EXPECT_TRUE(grid->TextEdit());
-    EXPECT_EQ(grid->Cols(), 7);
-    EXPECT_EQ(grid->Col(), 5);
-    EXPECT_EQ(grid->Rows(), 12);
-    EXPECT_EQ(grid->Row(), 3);
-    EXPECT_EQ(grid->BackColorFixed(), 0xE0E0E0u);
-    EXPECT_EQ(grid->BackColorSel(), 0xC0FFFFu);
-    EXPECT_EQ(grid->ForeColor(), 0x800000u);
-    EXPECT_EQ(grid->GridColor(), ControlHost::SysButtonShadow);
-    EXPECT_EQ(grid->FixedCols(), 0);
-    EXPECT_EQ(grid->FixedRows(), 2);
-    EXPECT_EQ(grid->GridLines(), Cellaro::flexGridInset);
-    EXPECT_EQ(grid->GridLineWidth(), 2);
-    EXPECT_FALSE(grid->AllowBigSelection());
-    EXPECT_EQ(grid->SelectionMode(), Cellaro::flexSelectionByRow);
-    EXPECT_TRUE(grid->Scroll());
-    EXPECT_EQ(grid->MaxLength(), 8);
-    EXPECT_EQ(grid->FormatString(), Cellaro::vbNumber);
-    EXPECT_EQ(grid->MouseRowColChange(), Cellaro::vbMouseBothButton);
     // What the form does not store stays as newly placed.
     EXPECT_EQ(grid->BackColor(), ControlHost::SysWindowBackground);
     EXPECT_EQ(grid->GridLinesFixed(), Cellaro::flexGridInset);
@@ -99,15 +81,7 @@ TEST(UiForm, QUiLoaderGivesWorkingControlsWithEveryStoredSetting) {
 
     auto* link = form->findChild<Vistel*>(QStringLiteral("Vistel1"));
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->Caption(), QStringLiteral("Написать автору"));
-    EXPECT_EQ(link->ForeColor(), 0xFF0000u);
-    EXPECT_EQ(link->Alignment(), Vistel::Center);
-    EXPECT_EQ(link->MouseOverBackColor(), 0xC0FFFFu);
-    EXPECT_EQ(link->MouseOverForeColor(), 0xFFu);
-    EXPECT_TRUE(link->MouseOverUnderlined());
-    EXPECT_EQ(link->ExecuteType(), Vistel::E_MAIL);
-    EXPECT_EQ(link->Execute(), QStringLiteral("mailto:author@example.ru"));
-    EXPECT_EQ(link->MouseIcon(), Vistel::IE_HAND);
+    ExpectFormSettings(*grid, *link);
     EXPECT_EQ(link->BackColor(), ControlHost::SysButtonFace);
 }
 
