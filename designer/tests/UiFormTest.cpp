@@ -69,20 +69,19 @@ TEST(UiForm, QUiLoaderGivesWorkingControlsWithEveryStoredSetting) {
     ASSERT_NE(form, nullptr);
 
     auto* grid = form->findChild<Cellaro*>(QStringLiteral("Cellaro1"));
+    auto* link = form->findChild<Vistel*>(QStringLiteral("Vistel1"));
     ASSERT_NE(grid, nullptr);
+    ASSERT_NE(link, nullptr);
+    ExpectFormSettings(*grid, *link);
     EXPECT_EQ(grid->geometry(), QRect(8, 8, 464, 280));
     // What the form does not store stays as newly placed.
     EXPECT_EQ(grid->BackColor(), ControlHost::SysWindowBackground);
     EXPECT_EQ(grid->GridLinesFixed(), Cellaro::flexGridInset);
     EXPECT_TRUE(grid->Enabled());
+    EXPECT_EQ(link->BackColor(), ControlHost::SysButtonFace);
     // A working grid.
     grid->Cells(11, 6).setText(QStringLiteral("1 234,50"));
     EXPECT_EQ(grid->TextMatrix(11, 6), QStringLiteral("1 234,50"));
-
-    auto* link = form->findChild<Vistel*>(QStringLiteral("Vistel1"));
-    ASSERT_NE(link, nullptr);
-    ExpectFormSettings(*grid, *link);
-    EXPECT_EQ(link->BackColor(), ControlHost::SysButtonFace);
 }
 
 // A hand-edited form with a value the grid refuses: the loader reports it and
