@@ -2,6 +2,8 @@
 // them handed on to the grid widget MSFlexGrid1 under the same name.
 #include "CellaroPrivate.h"
 
+#include <QEvent>
+
 #include <ControlHost/VariantConvert.h>
 
 using ControlHost::ToInt32;
@@ -25,7 +27,7 @@ void Cellaro::Private::RefreshEditorText() {
 bool Cellaro::TextEdit() const { return d->TextEditFlag; }
 void Cellaro::setTextEdit(bool New_TextEdit) {
     d->TextEditFlag = New_TextEdit;
-    if (!New_TextEdit) d->HideEditor();
+    if (!New_TextEdit && d->HideEditor()) d->MSFlexGrid1->setFocus(Qt::OtherFocusReason);
     d->Changed("TextEdit");
 }
 
@@ -70,7 +72,7 @@ void Cellaro::setCols(qint32 New_Cols) {
 }
 qint32 Cellaro::Col() const { return d->MSFlexGrid1->Col(); }
 void Cellaro::setCol(qint32 New_Col) {
-    d->HideEditor();
+    const auto focusBack = d->HideEditorForMove();
     d->MSFlexGrid1->setCol(New_Col);
     if (d->ScrollFlag) d->BringCellIntoView(false, true);
     d->Changed("Col");
@@ -82,7 +84,7 @@ void Cellaro::setRows(qint32 New_Rows) {
 }
 qint32 Cellaro::Row() const { return d->MSFlexGrid1->Row(); }
 void Cellaro::setRow(qint32 New_Row) {
-    d->HideEditor();
+    const auto focusBack = d->HideEditorForMove();
     d->MSFlexGrid1->setRow(New_Row);
     if (d->ScrollFlag) d->BringCellIntoView(true, false);
     d->Changed("Row");
@@ -146,8 +148,9 @@ CELLARO_DELEGATE_INDEXED(qint32, RowHeight)
 #undef CELLARO_DELEGATE
 #undef CELLARO_DELEGATE_INDEXED
 
-bool Cellaro::Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+bool Cellaro::Enabled() const { return d->EnabledState; }
 void Cellaro::setEnabled(bool New_Enabled) {
+    d->EnabledState = New_Enabled;  // changeEvent then finds nothing new to report
     QWidget::setEnabled(New_Enabled);
     d->Changed("Enabled");
 }
@@ -160,8 +163,28 @@ void Cellaro::setMouseIcon(const QPixmap& New_MouseIcon) {
 
 QFont Cellaro::Font() const { return d->MSFlexGrid1->Font(); }
 void Cellaro::setFont(const QFont& New_Font) {
+    d->FontLetRunning = true;  // changeEvent leaves the report to the let
+    QWidget::setFont(New_Font);
+    d->FontLetRunning = false;
     d->MSFlexGrid1->setFont(New_Font);
     d->Changed("Font");
+}
+
+// Enabled and Font may also be changed through QWidget's own members (a
+// host holding a QWidget*), which the lets above do not see; the change
+// reaches the grid and the host here. A change that only follows the form
+// (a disabled or re-fonted parent) is no change of the property.
+void Cellaro::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own == d->EnabledState) return;
+        d->EnabledState = own;
+        d->Changed("Enabled");
+    } else if (event->type() == QEvent::FontChange && !d->FontLetRunning) {
+        d->MSFlexGrid1->setFont(font());
+        if (testAttribute(Qt::WA_SetFont)) d->Changed("Font");
+    }
 }
 
 bool Cellaro::ColIsVisible(const QVariant& index) const { return d->MSFlexGrid1->ColIsVisible(ToInt32(index)); }

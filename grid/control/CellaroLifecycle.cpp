@@ -2,6 +2,7 @@
 // it out, starting it as a freshly placed control, and taking it apart.
 #include "CellaroPrivate.h"
 
+#include <ControlHost/EventRaising.h>
 #include <ControlHost/FontMapping.h>
 #include <ControlHost/Twips.h>
 
@@ -10,20 +11,9 @@
 
 using ControlHost::PixelsFromTwips;
 
-namespace {
-// Hands one of the widget's events on to the host. An error in the host's
-// handler ends that handler; it does not unwind through the widget, which
-// may be in the middle of a user's action or of moving its current cell.
-template <class... Args>
-auto Raise(Cellaro* q, void (Cellaro::*event)(Args...)) {
-    return [q, event](Args... args) {
-        try {
-            (q->*event)(args...);
-        } catch (const VbError&) {
-        }
-    };
-}
+using ControlHost::EventRaiser;
 
+namespace {
 // A freshly placed control measures 4800 x 3600 twips.
 constexpr int FreshWidthTwips = 4800;
 constexpr int FreshHeightTwips = 3600;
@@ -36,32 +26,33 @@ Cellaro::Cellaro(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>
     Private* p = d.get();
     const auto direct = Qt::DirectConnection;
 
-    // The widget's events.
-    connect(grid, &FlexGrid::Click, this, Raise(this, &Cellaro::Click), direct);
-    connect(grid, &FlexGrid::DblClick, this, Raise(this, &Cellaro::DblClick), direct);
-    connect(grid, &FlexGrid::KeyDown, this, Raise(this, &Cellaro::KeyDown), direct);
-    connect(grid, &FlexGrid::KeyPress, this, Raise(this, &Cellaro::KeyPress), direct);
-    connect(grid, &FlexGrid::KeyUp, this, Raise(this, &Cellaro::KeyUp), direct);
+    // The widget's events. A host's handler runs through ControlHost::RaiseEvent:
+    // whatever it throws ends that handler, never the widget's action.
+    connect(grid, &FlexGrid::Click, this, EventRaiser(this, &Cellaro::Click), direct);
+    connect(grid, &FlexGrid::DblClick, this, EventRaiser(this, &Cellaro::DblClick), direct);
+    connect(grid, &FlexGrid::KeyDown, this, EventRaiser(this, &Cellaro::KeyDown), direct);
+    connect(grid, &FlexGrid::KeyPress, this, EventRaiser(this, &Cellaro::KeyPress), direct);
+    connect(grid, &FlexGrid::KeyUp, this, EventRaiser(this, &Cellaro::KeyUp), direct);
     connect(grid, &FlexGrid::MouseDown, this,
             [p](qint16& Button, qint16& Shift, float& X, float& Y) { p->OnGridMouseDown(Button, Shift, X, Y); }, direct);
-    connect(grid, &FlexGrid::MouseMove, this, Raise(this, &Cellaro::MouseMove), direct);
-    connect(grid, &FlexGrid::MouseUp, this, Raise(this, &Cellaro::MouseUp), direct);
+    connect(grid, &FlexGrid::MouseMove, this, EventRaiser(this, &Cellaro::MouseMove), direct);
+    connect(grid, &FlexGrid::MouseUp, this, EventRaiser(this, &Cellaro::MouseUp), direct);
     connect(grid, &FlexGrid::RowColChange, this, [p] { p->OnGridRowColChange(); }, direct);
     // EnterCell, LeaveCell and SelChange come with every move of the current
     // cell; they are handed on once the host listens (connectNotify), so that
     // a host that does not pays nothing for them.
-    connect(grid, &FlexGrid::Compare, this, Raise(this, &Cellaro::Compare), direct);
+    connect(grid, &FlexGrid::Compare, this, EventRaiser(this, &Cellaro::Compare), direct);
     connect(grid, &FlexGrid::Scroll, this, [p] { p->OnGridScroll(); }, direct);
     connect(grid, &FlexGrid::GotFocus, this, [p] { p->OnGridGotFocus(); }, direct);
 
     // The editor's events.
     editor->setChangeHandler([p] { p->OnEditorChange(); });
-    connect(editor, &CellEditor::Click, this, &Cellaro::Click, direct);
-    connect(editor, &CellEditor::DblClick, this, &Cellaro::DblClick, direct);
+    connect(editor, &CellEditor::Click, this, EventRaiser(this, &Cellaro::Click), direct);
+    connect(editor, &CellEditor::DblClick, this, EventRaiser(this, &Cellaro::DblClick), direct);
     connect(editor, &CellEditor::KeyDown, this, [p](qint16& KeyCode, qint16& Shift) { p->OnEditorKeyDown(KeyCode, Shift); },
             direct);
     connect(editor, &CellEditor::KeyPress, this, [p](qint16& KeyAscii) { p->OnEditorKeyPress(KeyAscii); }, direct);
-    connect(editor, &CellEditor::KeyUp, this, &Cellaro::KeyUp, direct);
+    connect(editor, &CellEditor::KeyUp, this, EventRaiser(this, &Cellaro::KeyUp), direct);
     connect(editor, &CellEditor::MouseDown, this,
             [p](qint16& Button, qint16& Shift, float& X, float& Y) {
                 p->OnEditorMouse(&Cellaro::MouseDown, Button, Shift, X, Y);
@@ -107,7 +98,7 @@ void Cellaro::connectNotify(const QMetaMethod& signal) {
     const auto handOn = [&](void (FlexGrid::*widgetEvent)(), void (Cellaro::*event)(), bool& connected) {
         if (signal != QMetaMethod::fromSignal(event) || connected) return;
         connected = true;
-        connect(d->MSFlexGrid1, widgetEvent, this, Raise(this, event), Qt::DirectConnection);
+        connect(d->MSFlexGrid1, widgetEvent, this, EventRaiser(this, event), Qt::DirectConnection);
     };
     handOn(&FlexGrid::EnterCell, &Cellaro::EnterCell, d->EnterCellHandedOn);
     handOn(&FlexGrid::LeaveCell, &Cellaro::LeaveCell, d->LeaveCellHandedOn);

@@ -30,6 +30,11 @@ struct Cellaro::Private {
     std::vector<QString> DataColNames;
     MouseButtonConst MouseRowColChangeMode = vbMouseLeftButton;
 
+    // The Enabled property as the host last heard of it, and whether the
+    // Font let is running (both for changeEvent).
+    bool EnabledState = true;
+    bool FontLetRunning = false;
+
     // The widget's cell events are handed on from the first host connection on.
     bool EnterCellHandedOn = false;
     bool LeaveCellHandedOn = false;
@@ -65,7 +70,24 @@ struct Cellaro::Private {
 
     // ---- The in-cell editor (EditorBehaviour.cpp) ----
     void PlaceEditor();
-    void HideEditor();
+    // Hides the editor; returns whether it had the keyboard focus, which then
+    // belongs to nobody until the caller gives it to the grid (a hidden
+    // editor must not leave the window without a focus).
+    bool HideEditor();
+    // Gives the grid the focus when it goes out of scope, if it has a grid.
+    class FocusBack {
+    public:
+        explicit FocusBack(QWidget* grid) : grid_(grid) {}
+        FocusBack(const FocusBack&) = delete;
+        FocusBack& operator=(const FocusBack&) = delete;
+        ~FocusBack();
+
+    private:
+        QWidget* grid_;
+    };
+    // For the Row and Col lets: hides the editor, and gives the focus it had
+    // to the grid only after the move, which therefore places no editor.
+    [[nodiscard]] FocusBack HideEditorForMove();
     void OnEditorChange();
     void OnEditorKeyDown(qint16& KeyCode, qint16& Shift);
     void OnEditorKeyPress(qint16& KeyAscii);

@@ -4,8 +4,11 @@
 // handed on in the control's coordinates.
 #include "CellaroPrivate.h"
 
+#include <ControlHost/EventRaising.h>
 #include <ControlHost/OleColor.h>
 #include <ControlHost/Twips.h>
+
+#include <QMetaMethod>
 
 #include <limits>
 
@@ -67,11 +70,21 @@ void Cellaro::Private::PlaceEditor() {
     Text1->placeCaret(0);
 }
 
-void Cellaro::Private::HideEditor() {
-    // A hidden editor hands its focus to nobody: were it to pass to the grid,
-    // the next cell change would place the editor again at once.
-    if (Text1->hasFocus()) Text1->clearFocus();
+bool Cellaro::Private::HideEditor() {
+    // The focus is taken from the editor first: hiding a focused widget
+    // would hand the focus on along the tab chain at once.
+    const bool hadFocus = Text1->hasFocus();
+    if (hadFocus) Text1->clearFocus();
     Text1->hide();
+    return hadFocus;
+}
+
+Cellaro::Private::FocusBack Cellaro::Private::HideEditorForMove() {
+    return FocusBack(HideEditor() ? MSFlexGrid1 : nullptr);
+}
+
+Cellaro::Private::FocusBack::~FocusBack() {
+    if (grid_) grid_->setFocus(Qt::OtherFocusReason);
 }
 
 void Cellaro::Private::OnEditorChange() {
@@ -117,7 +130,7 @@ void Cellaro::Private::OnEditorKeyDown(qint16& KeyCode, qint16& Shift) {
         }
     }
     // The host sees the key as it arrived; what it does to it stays with it.
-    emit q->KeyDown(arrived, Shift);
+    ControlHost::RaiseEvent(q, "KeyDown", [&] { emit q->KeyDown(arrived, Shift); });
 }
 
 void Cellaro::Private::OnEditorKeyPress(qint16& KeyAscii) {
@@ -126,12 +139,13 @@ void Cellaro::Private::OnEditorKeyPress(qint16& KeyAscii) {
                             (KeyAscii >= 48 && KeyAscii <= 57);
         if (!passes) KeyAscii = 0;
     }
-    emit q->KeyPress(KeyAscii);
+    ControlHost::RaiseEvent(q, "KeyPress", [&] { emit q->KeyPress(KeyAscii); });
 }
 
 void Cellaro::Private::OnEditorMouse(void (Cellaro::*event)(qint16&, qint16&, float&, float&), qint16& Button,
                                      qint16& Shift, float& X, float& Y) {
     float x = X + float(TwipsFromPixels(Text1->x()));
     float y = Y + float(TwipsFromPixels(Text1->y()));
-    (q->*event)(Button, Shift, x, y);
+    const QByteArray name = QMetaMethod::fromSignal(event).name();
+    ControlHost::RaiseEvent(q, name.constData(), [&] { (q->*event)(Button, Shift, x, y); });
 }

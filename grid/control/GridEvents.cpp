@@ -3,6 +3,8 @@
 // editor hidden when the view scrolls, the focus handed on to the editor.
 #include "CellaroPrivate.h"
 
+#include <ControlHost/EventRaising.h>
+
 #include <QApplication>
 
 bool Cellaro::Private::GridHasFocus() const {
@@ -11,11 +13,14 @@ bool Cellaro::Private::GridHasFocus() const {
 }
 
 // The widget raises MouseDown, Scroll and GotFocus for the user's actions;
-// an error in their handling has no caller to go to and ends the handling.
+// an error in the control's own part of their handling has no caller to go
+// to and ends the handling; a host's handler runs through RaiseEvent.
 void Cellaro::Private::OnGridMouseDown(qint16& Button, qint16& Shift, float& X, float& Y) {
     try {
         GridMouseDown(Button, Shift, X, Y);
-    } catch (const VbError&) {
+    } catch (const VbError& error) {
+        qWarning("Cellaro: a mouse press was not completed: error %d: %s", int(error.number()),
+                 error.description().c_str());
     }
 }
 
@@ -29,7 +34,7 @@ void Cellaro::Private::GridMouseDown(qint16& Button, qint16& Shift, float& X, fl
         }
     }
     PlaceEditor();
-    emit q->MouseDown(Button, Shift, X, Y);
+    ControlHost::RaiseEvent(q, "MouseDown", [&] { emit q->MouseDown(Button, Shift, X, Y); });
 }
 
 void Cellaro::Private::OnGridRowColChange() {
@@ -37,10 +42,10 @@ void Cellaro::Private::OnGridRowColChange() {
     // through the widget, which is in the middle of moving its current cell.
     try {
         if (!Text1->isHidden()) RefreshEditorText();
-        emit q->RowColChange();
     } catch (const VbError&) {
         return;
     }
+    ControlHost::RaiseEvent(q, "RowColChange", [this] { emit q->RowColChange(); });
     // Follow the current cell with the editor only while the user works in
     // the grid; nothing to do (and nothing to report) otherwise.
     try {
@@ -50,11 +55,8 @@ void Cellaro::Private::OnGridRowColChange() {
 }
 
 void Cellaro::Private::OnGridScroll() {
-    HideEditor();
-    try {
-        emit q->ScrollEvent();
-    } catch (const VbError&) {
-    }
+    if (HideEditor()) MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    ControlHost::RaiseEvent(q, "Scroll", [this] { emit q->ScrollEvent(); });
 }
 
 void Cellaro::Private::OnGridGotFocus() {

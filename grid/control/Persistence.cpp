@@ -139,7 +139,9 @@ void Cellaro::ReadProperties(const PropertyBag& bag) {
     for (const IntEntry& e : TextStyleEntries) Read(grid, bag, e);
     grid.setAllowBigSelection(ToBool(bag.ReadProperty(Name("AllowBigSelection"), true)));
     for (const IntEntry& e : FrameEntries) Read(grid, bag, e);
-    QWidget::setEnabled(ToBool(bag.ReadProperty(Name("Enabled"), true)));
+    // Restored without a notification, as before the form is shown.
+    d->EnabledState = ToBool(bag.ReadProperty(Name("Enabled"), true));
+    QWidget::setEnabled(d->EnabledState);
     ReadInt(grid, bag, "HighLight", 1, &FlexGrid::setHighLight);
     setMouseIcon(ToPicture(bag.ReadProperty(Name("MouseIcon"))));
     for (const IntEntry& e : PointerEntries) Read(grid, bag, e);

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include <algorithm>
 #include <functional>
@@ -47,6 +48,13 @@ protected:
     std::vector<QString> column(int c) const {
         std::vector<QString> out;
         for (int r = 0; r < grid->Rows(); ++r) out.push_back(grid->TextMatrix(r, c));
+        return out;
+    }
+    // Every cell's text, row by row.
+    std::vector<QString> allTexts() const {
+        std::vector<QString> out;
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c) out.push_back(grid->TextMatrix(r, c));
         return out;
     }
     std::unique_ptr<FlexGrid> grid;
@@ -128,6 +136,10 @@ TEST_F(GridTest, RefusedValuesRaiseErrorsAndChangeNothing) {
         {"RowSel", [&] { grid->setRowSel(9); }, VbError::SubscriptOutOfRange},
         {"TextMatrix read", [&] { (void)grid->TextMatrix(0, 4); }, VbError::SubscriptOutOfRange},
         {"TextMatrix write", [&] { grid->setTextMatrix(5, 0, "x"); }, VbError::SubscriptOutOfRange},
+        // One past the last column: in a middle row and in the last row,
+        // where the cell would lie past the end of the store.
+        {"TextMatrix write at column Cols", [&] { grid->setTextMatrix(2, 4, "x"); }, VbError::SubscriptOutOfRange},
+        {"TextMatrix write at column Cols, last row", [&] { grid->setTextMatrix(4, 4, "x"); }, VbError::SubscriptOutOfRange},
         {"TextArray", [&] { (void)grid->TextArray(20); }, VbError::SubscriptOutOfRange},
         {"TopRow on a fixed row", [&] { grid->setTopRow(0); }, VbError::SubscriptOutOfRange},
         {"Rows below FixedRows", [&] { grid->setRows(0); }, VbError::InvalidCall},
@@ -158,8 +170,10 @@ TEST_F(GridTest, RefusedValuesRaiseErrorsAndChangeNothing) {
         const QString clip = grid->Clip();
         return clip;
     }();
+    const std::vector<QString> textsBefore = allTexts();
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorNumber(c.action), c.number) << c.what;
+        EXPECT_EQ(allTexts(), textsBefore) << c.what;
         EXPECT_EQ(grid->Rows(), 5) << c.what;
         EXPECT_EQ(grid->Cols(), 4) << c.what;
         EXPECT_EQ(grid->Row(), 2) << c.what;
@@ -225,6 +239,8 @@ TEST_F(GridTest, ClipReadsAndFillsTheBlock) {
         {"a\tb\tc\td\re\tf\tg\rh\ti\tj\rk\tl", {"a", "b", "c"}, {"e", "f", "g"}, {"h", "i", "j"}},
         // A CR after the last row starts no other row; empty cells are written.
         {"\tx\r", {"", "x", "1,3"}, {"2,1", "2,2", "2,3"}, {"3,1", "3,2", "3,3"}},
+        // The empty text is one empty cell: it empties the block's first cell.
+        {"", {"", "1,2", "1,3"}, {"2,1", "2,2", "2,3"}, {"3,1", "3,2", "3,3"}},
     };
     for (const auto& c : cases) {
         fill(5, 4);
@@ -279,6 +295,22 @@ TEST_F(GridTest, AddingOrRemovingAFixedRowKeepsAnUnscrolledViewAtTheFirstScrolla
     EXPECT_TRUE(grid->RowIsVisible(0));
     EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
     EXPECT_THAT(events, ::testing::Not(::testing::Contains("Scroll")));  // the view did not move
+}
+
+// On a shown grid whose view starts at the first scrollable row, lowering
+// FixedRows keeps the view there; a scrolled view stays where it is.
+TEST_F(GridTest, LoweringFixedRowsOnAShownUnscrolledGridKeepsTheViewAtTheFirstScrollableRow) {
+    fill(40, 3);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->setFixedRows(3);
+    EXPECT_EQ(grid->TopRow(), 3);
+    grid->setFixedRows(1);
+    EXPECT_EQ(grid->TopRow(), 1);
+    EXPECT_TRUE(grid->RowIsVisible(1));
+    grid->setTopRow(10);
+    grid->setFixedRows(2);
+    EXPECT_EQ(grid->TopRow(), 10);
 }
 
 TEST_F(GridTest, ClearEmptiesTextsAndFormatsButKeepsStructure) {
@@ -352,6 +384,61 @@ TEST_F(GridTest, CustomSortAsksCompareWithRowNumbers) {
     });
     grid->setSort(GridSettings::flexSortCustom);
     EXPECT_THAT(column(1), ElementsAre("", "3", "2", "1"));
+}
+
+// A Compare handler that changes the structure would leave the sort with
+// row numbers of a structure that no longer exists (heap use after free):
+// every member that changes the structure refuses with 5 while the sort asks.
+TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheSortAsksCompare) {
+    grid->setCols(3);
+    grid->setRows(1);
+    for (int i = 20; i > 0; --i) grid->AddItem(QStringLiteral("\t%1\tx").arg(i));
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"Rows", [&] { grid->setRows(3); }},
+        {"Cols", [&] { grid->setCols(1); }},
+        {"FixedRows", [&] { grid->setFixedRows(0); }},
+        {"FixedCols", [&] { grid->setFixedCols(0); }},
+        {"AddItem", [&] { grid->AddItem("x"); }},
+        {"RemoveItem", [&] { grid->RemoveItem(5); }},
+        {"RowPosition", [&] { grid->setRowPosition(2, 3); }},
+        {"ColPosition", [&] { grid->setColPosition(1, 2); }},
+        {"Sort", [&] { grid->setSort(GridSettings::flexSortGenericAscending); }},
+    };
+    std::vector<int> numbers;
+    QObject::connect(grid.get(), &FlexGrid::Compare, [&](qint32 row1, qint32 row2, short& cmp) {
+        if (numbers.empty())
+            for (const Case& c : cases) numbers.push_back(ErrorNumber(c.change));
+        const int a = grid->TextMatrix(row1, 1).toInt(), b = grid->TextMatrix(row2, 1).toInt();
+        cmp = short(a < b ? -1 : (a > b ? 1 : 0));
+    });
+    grid->setSort(GridSettings::flexSortCustom);
+    ASSERT_EQ(numbers.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(numbers[i], VbError::InvalidCall) << cases[i].what;
+    EXPECT_EQ(grid->Rows(), 21);
+    EXPECT_EQ(grid->Cols(), 3);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    for (int r = 1; r < grid->Rows(); ++r) EXPECT_EQ(grid->TextMatrix(r, 1).toInt(), r);
+    // After the sort the structure is free again.
+    grid->setRows(3);
+    EXPECT_EQ(grid->Rows(), 3);
+}
+
+// A handler of LeaveCell runs before the widget takes its new current cell:
+// removing that cell from under it is refused, and the move completes.
+TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheCurrentCellMoves) {
+    fill(20, 4);
+    std::vector<int> numbers;
+    QObject::connect(grid.get(), &FlexGrid::LeaveCell, [&] { numbers.push_back(ErrorNumber([&] { grid->setRows(2); })); });
+    QObject::connect(grid.get(), &FlexGrid::RowColChange, [&] { numbers.push_back(ErrorNumber([&] { grid->setCols(2); })); });
+    grid->setRow(15);
+    EXPECT_THAT(numbers, ElementsAre(VbError::InvalidCall, VbError::InvalidCall));
+    EXPECT_EQ(grid->Rows(), 20);
+    EXPECT_EQ(grid->Cols(), 4);
+    EXPECT_EQ(grid->Row(), 15);
 }
 
 TEST_F(GridTest, CustomSortWithAContradictoryCompareKeepsEveryRow) {

@@ -1,5 +1,5 @@
 #pragma once
-// The grid tests run inside one QApplication, created by GridTestMain.cpp
+// The grid tests run inside one QApplication, created by testsupport/QtTestMain.cpp
 // before any test and destroyed before the program's static objects.
 #include <QApplication>
 

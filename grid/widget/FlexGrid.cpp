@@ -77,6 +77,7 @@ qint32 FlexGrid::FixedRows() const { return d->fixedRows; }
 qint32 FlexGrid::FixedCols() const { return d->fixedCols; }
 
 void FlexGrid::setRows(qint32 New_Rows) {
+    checkStructureFree("Rows");
     if (New_Rows < 1 || New_Rows < d->fixedRows)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое число строк: %1 (не меньше 1 и не меньше FixedRows = %2)")
                                         .arg(New_Rows).arg(d->fixedRows));
@@ -88,6 +89,7 @@ void FlexGrid::setRows(qint32 New_Rows) {
 }
 
 void FlexGrid::setCols(qint32 New_Cols) {
+    checkStructureFree("Cols");
     if (New_Cols < 1 || New_Cols < d->fixedCols)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое число столбцов: %1 (не меньше 1 и не меньше FixedCols = %2)")
                                         .arg(New_Cols).arg(d->fixedCols));
@@ -99,6 +101,7 @@ void FlexGrid::setCols(qint32 New_Cols) {
 }
 
 void FlexGrid::setFixedRows(qint32 New_FixedRows) {
+    checkStructureFree("FixedRows");
     if (New_FixedRows < 0 || New_FixedRows > d->store.rows())
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение FixedRows: %1 (0..%2)")
                                         .arg(New_FixedRows).arg(d->store.rows()));
@@ -110,6 +113,7 @@ void FlexGrid::setFixedRows(qint32 New_FixedRows) {
 }
 
 void FlexGrid::setFixedCols(qint32 New_FixedCols) {
+    checkStructureFree("FixedCols");
     if (New_FixedCols < 0 || New_FixedCols > d->store.cols())
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение FixedCols: %1 (0..%2)")
                                         .arg(New_FixedCols).arg(d->store.cols()));
@@ -118,6 +122,13 @@ void FlexGrid::setFixedCols(qint32 New_FixedCols) {
     d->fixedCols = New_FixedCols;
     d->leftCol = unscrolled ? d->fixedCols : std::max(d->leftCol, d->fixedCols);
     structureChanged();
+}
+
+void FlexGrid::checkStructureFree(const char* member) const {
+    if (d->structureHeld > 0)
+        Throw(VbError::InvalidCall,
+              QStringLiteral("%1 нельзя менять из обработчика события, пока сетка работает со своими строками")
+                  .arg(QLatin1String(member)));
 }
 
 // Keeps the current cell, the block and the view inside a changed structure;
@@ -164,6 +175,8 @@ void FlexGrid::setColSel(qint32 New_ColSel) {
 }
 
 void FlexGrid::moveCurrent(int r, int c, bool byCode) {
+    // (r, c) must stay a cell while the handlers of these events run.
+    State::StructureHold hold(*d);
     const bool moved = r != d->row || c != d->col;
     const bool selChanged = r != d->rowSel || c != d->colSel || moved;
     if (moved) emit LeaveCell();
@@ -361,6 +374,7 @@ void FlexGrid::setClip(const QString& New_Clip) {
 // ---- Rows and columns --------------------------------------------------------------
 
 void FlexGrid::AddItem(const QString& Item, qint32 index) {
+    checkStructureFree("AddItem");
     const int rows = d->store.rows();
     if (index == -1) index = rows;
     if (index < 0 || index > rows)
@@ -378,6 +392,7 @@ void FlexGrid::AddItem(const QString& Item, qint32 index) {
 }
 
 void FlexGrid::RemoveItem(qint32 index) {
+    checkStructureFree("RemoveItem");
     CHECK_ROW(index);
     if (d->store.rows() <= 1) Throw(VbError::InvalidCall, QStringLiteral("Нельзя удалить последнюю строку"));
     const bool unscrolled = d->topRow == d->fixedRows;
@@ -393,6 +408,7 @@ void FlexGrid::Clear() {
 }
 
 void FlexGrid::setRowPosition(qint32 index, qint32 New_RowPosition) {
+    checkStructureFree("RowPosition");
     CHECK_ROW(index);
     CHECK_ROW(New_RowPosition);
     d->store.moveRow(index, New_RowPosition);
@@ -400,6 +416,7 @@ void FlexGrid::setRowPosition(qint32 index, qint32 New_RowPosition) {
 }
 
 void FlexGrid::setColPosition(qint32 index, qint32 New_ColPosition) {
+    checkStructureFree("ColPosition");
     CHECK_COL(index);
     CHECK_COL(New_ColPosition);
     d->store.moveCol(index, New_ColPosition);
@@ -407,6 +424,7 @@ void FlexGrid::setColPosition(qint32 index, qint32 New_ColPosition) {
 }
 
 void FlexGrid::setSort(short New_Sort) {
+    checkStructureFree("Sort");
     if (New_Sort < GridSettings::flexSortNone || New_Sort > GridSettings::flexSortCustom)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение Sort: %1 (0..9)").arg(New_Sort));
     if (New_Sort == GridSettings::flexSortNone) return;
@@ -420,6 +438,7 @@ void FlexGrid::setSort(short New_Sort) {
         emit Compare(a, b, cmp);
         return int(cmp);
     };
+    State::StructureHold hold(*d);  // Compare handlers must not resize the rows being sorted
     const std::vector<int> order = SortOrder(d->store, first, last, d->selLeft(), d->selRight(), New_Sort, custom);
     if (!order.empty()) d->store.permuteRows(first, order);
     repaintAll();

@@ -12,6 +12,12 @@
 // directly can change them. Invalid arguments throw VbError (9 for a row,
 // column or index out of range, 5 for any other invalid value) and leave the
 // widget unchanged. Its enumerations are those of <Cellaro/GridSettings.h>.
+//
+// While the widget raises an event from inside an operation on its rows and
+// cells (Compare during a sort; LeaveCell, EnterCell, RowColChange and
+// SelChange during a move of the current cell by the user or by code), the
+// members that change its structure (Rows, Cols, FixedRows, FixedCols,
+// AddItem, RemoveItem, RowPosition, ColPosition, Sort) refuse with VbError 5.
 #include <Cellaro/GridSettings.h>
 
 #include <QAbstractScrollArea>
@@ -278,6 +284,8 @@ private:
     void updateScrollBars();
     void ensureVisible(int r, int c);
     void structureChanged();
+    // VbError 5 while the structure is held (FlexGrid::State::structureHeld).
+    void checkStructureFree(const char* member) const;
     void clampCurrent();
     void updateCell(int r, int c);
     // Asks for one repaint of the whole view; further requests before it is

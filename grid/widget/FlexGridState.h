@@ -44,7 +44,24 @@ struct FlexGrid::State {
     int dragIndex = -1;     // column or row being resized
     int dragOrigin = 0;     // its left/top edge in viewport pixels
     bool syncingBars = false;
+    // Above 0 while an operation on the rows and cells raises an event part
+    // way through (a sort asking Compare, a move of the current cell): the
+    // operation still holds row and column numbers of the structure it
+    // started with, so members that change the structure refuse.
+    int structureHeld = 0;
     bool suppressClick = false;  // the release that ends a double click raises no Click
+
+    // Holds the structure for the lifetime of the object.
+    class StructureHold {
+    public:
+        explicit StructureHold(State& state) : state_(state) { ++state_.structureHeld; }
+        ~StructureHold() { --state_.structureHeld; }
+        StructureHold(const StructureHold&) = delete;
+        StructureHold& operator=(const StructureHold&) = delete;
+
+    private:
+        State& state_;
+    };
 
     // ---- Geometry in viewport pixels ----
     int rowHeight(int r) const {

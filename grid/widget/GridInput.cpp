@@ -42,6 +42,7 @@ bool GridInput::navigate(FlexGrid& g, short key, bool extend, bool ctrl) {
     default: return false;
     }
     if (rows <= s.fixedRows || cols <= s.fixedCols) return true;  // nothing to move onto
+    FlexGrid::State::StructureHold hold(s);  // (r, c) stays a cell through the events of the move
     r = std::clamp(r, s.fixedRows, rows - 1);
     c = std::clamp(c, s.fixedCols, cols - 1);
     if (extend)
@@ -122,6 +123,8 @@ void GridInput::mousePress(FlexGrid& g, QMouseEvent* e) {
             s.dragIndex = index;
             s.dragOrigin = int(kind == 1 ? s.colX(index) : s.rowY(index));
         } else if (r >= 0 && c >= 0) {
+            // (r, c), rows and cols stay valid through the events of the moves.
+            FlexGrid::State::StructureHold hold(s);
             const bool fixedRow = r < s.fixedRows, fixedCol = c < s.fixedCols;
             if (!fixedRow && !fixedCol) {
                 if (shiftKey)
@@ -170,6 +173,7 @@ void GridInput::mouseMove(FlexGrid& g, QMouseEvent* e) {
         if (pos.x() < s.fixedWidth() && s.leftCol > s.fixedCols) cc = s.leftCol - 1;
         rr = std::max(rr, s.fixedRows);
         cc = std::max(cc, s.fixedCols);
+        FlexGrid::State::StructureHold hold(s);  // (rr, cc) stays a cell through SelChange
         g.moveSelEnd(rr, cc);
         g.ensureVisible(rr, cc);
     } else {

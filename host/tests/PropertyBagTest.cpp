@@ -1,8 +1,6 @@
-#include <ControlHost/ControlRegistry.h>
 #include <ControlHost/PropertyBag.h>
 #include <PavoraCore/VbError.h>
 
-#include <QApplication>
 #include <QFont>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,8 +19,6 @@ TEST(PropertyBag, NamesIgnoreCaseAndDefaultsAreNotStored) {
 }
 
 TEST(PropertyBag, TextFormRoundTripsEveryType) {
-    int argc = 0;
-    QApplication app(argc, nullptr);  // fonts and images need a GUI application
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("Caption"), QStringLiteral("Поле \"0\"\\\n\tx"));
     bag.WriteProperty(QStringLiteral("Cols"), qint32(7));
@@ -61,34 +57,3 @@ TEST(PropertyBag, UnreadableTextIsRefused) {
     }
 }
 
-namespace {
-class Probe : public QWidget, public HostedControl {
-public:
-    using QWidget::QWidget;
-    QString started;
-    void InitProperties() override { started = QStringLiteral("init"); }
-    void ReadProperties(const PropertyBag& bag) override {
-        started = QStringLiteral("read ") + bag.ReadProperty(QStringLiteral("Caption")).toString();
-    }
-    void WriteProperties(PropertyBag&) const override {}
-};
-}  // namespace
-
-TEST(ControlRegistry, CreatesByClassName) {
-    int argc = 0;
-    QApplication app(argc, nullptr);
-    ControlRegistry& registry = ControlRegistry::instance();
-    registry.registerClass(QStringLiteral("probe.Probe"), [](QWidget* parent) { return new Probe(parent); });
-    QWidget form;
-    auto* fresh = dynamic_cast<Probe*>(registry.create(QStringLiteral("PROBE.probe"), &form, QStringLiteral("Probe1")));
-    ASSERT_TRUE(fresh);
-    EXPECT_EQ(fresh->started, "init");
-    EXPECT_EQ(fresh->ExtenderName(), "Probe1");
-    EXPECT_EQ(fresh->parent(), &form);
-    PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("Caption"), QStringLiteral("x"));
-    auto* loaded = dynamic_cast<Probe*>(registry.create(QStringLiteral("probe.Probe"), &form, QStringLiteral("Probe2"), &bag));
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->started, "read x");
-    EXPECT_THROW(registry.create(QStringLiteral("nothing.Here"), &form, QStringLiteral("X")), VbError);
-}

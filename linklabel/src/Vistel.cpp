@@ -61,7 +61,9 @@ void Vistel::Private::ApplyTextColor(quint32 color) {
     lblLink->setPalette(palette);
 }
 
+// The pointer's underline; a font that is underlined itself stays so.
 void Vistel::Private::ApplyUnderline(bool underline) {
+    underline = underline || q->font().underline();
     QFont font = lblLink->font();
     if (font.underline() == underline) return;
     font.setUnderline(underline);
@@ -105,7 +107,14 @@ void Vistel::Private::ApplyAll() {
     ApplyFrame();
     ApplyBackground(backColor);
     ApplyTextColor(foreColor);
-    lblLink->setEnabled(enabled);
+    q->QWidget::setEnabled(enabled);
+}
+
+// The label shows the control's font (the pointer's underline comes back
+// with the pointer's next move).
+void Vistel::Private::ApplyFont() {
+    lblLink->setFont(q->font());
+    RedoLayout();
 }
 
 // ---- Layout ----------------------------------------------------------------
@@ -134,18 +143,11 @@ void Vistel::resizeEvent(QResizeEvent* event) {
 QSize Vistel::sizeHint() const { return d->lblLink->sizeHint(); }
 
 // Each time the control is shown, the label and the control are set again
-// from the stored state, in this order.
+// from the stored state. Nothing changed, so the host hears of nothing.
 void Vistel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
-    setMouseIcon(d->mouseIcon);
-    setAlignment(d->alignment);
-    setMouseOverUnderlined(d->mouseOverUnderlined);
-    setBorderStyle(d->borderStyle);
-    setAppearance(d->appearance);
-    setBackColor(d->backColor);
-    setForeColor(d->foreColor);
-    setEnabled(d->enabled);
+    d->ApplyAll();
 }
 
 // ---- Properties ------------------------------------------------------------
@@ -173,16 +175,35 @@ void Vistel::setForeColor(quint32 New_ForeColor) {
 
 bool Vistel::Enabled() const { return d->enabled; }
 void Vistel::setEnabled(bool New_Enabled) {
-    d->enabled = New_Enabled;
-    d->lblLink->setEnabled(d->enabled);
+    d->enabled = New_Enabled;  // changeEvent then finds nothing new to report
+    QWidget::setEnabled(New_Enabled);
     d->Changed("Enabled");
 }
 
-QFont Vistel::Font() const { return d->lblLink->font(); }
+QFont Vistel::Font() const { return font(); }
 void Vistel::setFont(const QFont& New_Font) {
-    d->lblLink->setFont(New_Font);
-    d->RedoLayout();
+    d->fontLetRunning = true;  // changeEvent leaves the report to the let
+    QWidget::setFont(New_Font);
+    d->fontLetRunning = false;
+    d->ApplyFont();
     d->Changed("Font");
+}
+
+// Enabled and Font may also be changed through QWidget's own members (a
+// host holding a QWidget*), which the lets above do not see; the change
+// reaches the label and the host here. A change that only follows the form
+// (a disabled or re-fonted parent) is no change of the property.
+void Vistel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own == d->enabled) return;
+        d->enabled = own;
+        d->Changed("Enabled");
+    } else if (event->type() == QEvent::FontChange && !d->fontLetRunning) {
+        d->ApplyFont();
+        if (testAttribute(Qt::WA_SetFont)) d->Changed("Font");
+    }
 }
 
 Vistel::BorderStyles Vistel::BorderStyle() const { return d->borderStyle; }

@@ -5,6 +5,7 @@
 #include <Vistel/LinkPlatform.h>
 
 #include <ControlHost/EventArguments.h>
+#include <ControlHost/EventRaising.h>
 #include <ControlHost/Twips.h>
 
 #include <QKeyEvent>
@@ -55,19 +56,19 @@ bool Vistel::Private::OnLabelMouse(QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) pressed = true;
-        emit q->MouseDown(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
+        ControlHost::RaiseEvent(q, "MouseDown", [&] { emit q->MouseDown(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y); });
         break;
     case QEvent::MouseButtonDblClick:
         // The second press of a double click raises DblClick instead of
         // MouseDown, and its release raises no Click.
         pressed = false;
-        emit q->DblClick();
+        ControlHost::RaiseEvent(q, "DblClick", [this] { emit q->DblClick(); });
         break;
     case QEvent::MouseButtonRelease: {
         const bool click = mouse->button() == Qt::LeftButton && pressed &&
                            lblLink->rect().contains(mouse->position().toPoint());
         if (mouse->button() == Qt::LeftButton) pressed = false;
-        emit q->MouseUp(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y);
+        ControlHost::RaiseEvent(q, "MouseUp", [&] { emit q->MouseUp(ControlHost::ButtonsFromQt(mouse->button()), shift, x, y); });
         if (click && self) OnClick();
         break;
     }
@@ -85,8 +86,10 @@ void Vistel::Private::OnMouseMove(QMouseEvent* event) {
     // moving could hold the tick off for good.
     if (IsMouseOver() && !tmrMouseOver->isActive()) tmrMouseOver->start();
     ApplyUnderline(mouseOverUnderlined);
-    emit q->MouseMove(ControlHost::ButtonsFromQt(event->buttons()), ControlHost::ShiftFromQt(event->modifiers()),
-                   Twips(event->position().x()), Twips(event->position().y()));
+    ControlHost::RaiseEvent(q, "MouseMove", [&] {
+        emit q->MouseMove(ControlHost::ButtonsFromQt(event->buttons()), ControlHost::ShiftFromQt(event->modifiers()),
+                          Twips(event->position().x()), Twips(event->position().y()));
+    });
 }
 
 // The tick runs from the event loop, so the window events that were waiting
@@ -107,21 +110,25 @@ void Vistel::Private::OnHoverTick() {
 // Click; they never close the form (a contact link must not end the program
 // whose main window holds it). Type 2 raises Click and then closes the form
 // that holds the control; type 3 only raises Click.
+void Vistel::Private::RaiseClick() {
+    ControlHost::RaiseEvent(q, "Click", [this] { emit q->Click(); });
+}
+
 void Vistel::Private::OnClick() {
     QPointer<Vistel> self(q);
     switch (executeType) {
     case UNLOAD_CMD: {
         QPointer<QWidget> form(q->window());
-        emit q->Click();
+        RaiseClick();
         if (self && form) form->close();
         break;
     }
     case CLICK_EVENT:
-        emit q->Click();
+        RaiseClick();
         break;
     default:
         VistelPlatform::ExecuteLink(execute);
-        if (self) emit q->Click();
+        if (self) RaiseClick();
         break;
     }
 }
@@ -129,6 +136,6 @@ void Vistel::Private::OnClick() {
 void Vistel::keyPressEvent(QKeyEvent* event) {
     qint16 keyCode = ControlHost::KeyCodeFromQt(event->key());
     qint16 shift = ControlHost::ShiftFromQt(event->modifiers());
-    emit KeyDown(keyCode, shift);
+    ControlHost::RaiseEvent(this, "KeyDown", [&] { emit KeyDown(keyCode, shift); });
     QWidget::keyPressEvent(event);  // the form still sees the key (Enter, Escape)
 }

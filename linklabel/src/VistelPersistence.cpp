@@ -91,12 +91,14 @@ void Vistel::ReadProperties(const PropertyBag& bag) {
     d->foreColor = ColorValue(bag, "ForeColor", Default::ForeColor);
     d->enabled = BooleanValue(bag, "Enabled", Default::Enabled);
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
+    d->fontLetRunning = true;  // restored without a notification
     if (!font.isValid())
-        d->lblLink->setFont(QFont());  // no stored font: the label follows the form's
+        QWidget::setFont(QFont());  // no stored font: the control follows the form's
     else if (font.typeId() == QMetaType::QFont)
-        d->lblLink->setFont(font.value<QFont>());
-    else
-        ThrowTypeMismatch();
+        QWidget::setFont(font.value<QFont>());
+    d->fontLetRunning = false;
+    if (font.isValid() && font.typeId() != QMetaType::QFont) ThrowTypeMismatch();
+    d->ApplyFont();
     d->borderStyle = BorderStyles(WholeValue(bag, "BorderStyle", Default::BorderStyle));
     d->alignment = Alignments(WholeValue(bag, "Alignment", Default::Alignment));
     d->appearance = Appearances(WholeValue(bag, "Appearance", Default::Appearance));

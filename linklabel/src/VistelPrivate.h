@@ -42,7 +42,9 @@ struct Vistel::Private {
     bool pressed = false;
     bool inLayout = false;
 
-    // The stored state; Caption and Font live in the label alone.
+    bool fontLetRunning = false;  // for changeEvent
+
+    // The stored state; Caption lives in the label, Font in the control.
     quint32 backColor = VistelDefaults::BackColor;
     quint32 foreColor = VistelDefaults::ForeColor;
     bool enabled = VistelDefaults::Enabled;
@@ -67,6 +69,7 @@ struct Vistel::Private {
     void ApplyFrame();
     void ApplyMouseIcon();
     void ApplyAlignment();
+    void ApplyFont();
     // Makes the label and the control reflect the stored state, notifying nothing.
     void ApplyAll();
     void RedoLayout();
@@ -77,4 +80,7 @@ struct Vistel::Private {
     void OnMouseMove(QMouseEvent* event);
     void OnHoverTick();
     void OnClick();
+    // Events reach the host's handlers through ControlHost::RaiseEvent: what
+    // a handler throws stays out of Qt's event loop.
+    void RaiseClick();
 };

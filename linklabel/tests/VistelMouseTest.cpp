@@ -3,6 +3,7 @@
 #include <Vistel/Vistel.h>
 
 #include "LinkPlatformFake.h"
+#include "WarningCollector.h"
 
 #include <ControlHost/OleColor.h>
 
@@ -15,6 +16,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <PavoraCore/VbError.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -212,19 +217,13 @@ TEST_F(VistelOnForm, ClickActsByExecuteType) {
     }
 }
 
-QStringList warnings;
-void CollectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg) warnings << message;
-}
-
 TEST_F(VistelOnForm, FailedLaunchIsOneDiagnosticLineAndTheClickStillHappens) {
     platform.launchResult = false;
     control->setExecute(QStringLiteral("http://unreachable.example"));
     QSignalSpy clicked(control, &Vistel::Click);
-    warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(CollectWarnings);
+    WarningCollector collector;
+    const QStringList& warnings = collector.lines();
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    qInstallMessageHandler(previous);
     ASSERT_EQ(warnings.size(), 1);
     EXPECT_TRUE(warnings[0].contains("http://unreachable.example"));
     EXPECT_EQ(clicked.size(), 1);
@@ -283,6 +282,25 @@ TEST_F(VistelOnForm, KeyDownPassesClassicCodesByReference) {
     QTest::keyClick(control, Qt::Key_F5);
     // The modifier keys go down too: Ctrl 17, Shift 16, Alt 18.
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{17, 2}, {65, 2}, {13, 0}, {16, 1}, {18, 5}, {37, 5}, {116, 0}}));
+}
+
+// Qt's event loop does not carry exceptions: what a host's handler throws
+// ends that handler with a warning line, and the click still closes the form.
+TEST_F(VistelOnForm, AnExceptionInAHostsHandlerStaysOutOfTheEventLoop) {
+    control->setExecuteType(Vistel::UNLOAD_CMD);
+    QObject::connect(control, &Vistel::MouseDown, [] { throw std::runtime_error("host bug"); });
+    QObject::connect(control, &Vistel::Click, [] { throw VbError(VbError::InvalidCall, "host"); });
+    QObject::connect(control, &Vistel::KeyDown, [](qint16&, qint16&) { throw 7; });
+    WarningCollector warnings;
+    control->setFocus();
+    EXPECT_NO_THROW(QTest::keyClick(control, Qt::Key_A));
+    EXPECT_NO_THROW(QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)));
+    EXPECT_FALSE(form.isVisible());
+    const QStringList& lines = warnings.lines();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("KeyDown"));
+    EXPECT_TRUE(lines[1].contains("MouseDown") && lines[1].contains("host bug"));
+    EXPECT_TRUE(lines[2].contains("Click") && lines[2].contains("error 5") && lines[2].contains("host"));
 }
 
 TEST_F(VistelOnForm, ClickHandlerMayDeleteTheControl) {

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -186,6 +187,71 @@ TEST(VistelNotifications, EverySetterReportsItsPropertyLast) {
         ASSERT_FALSE(changed.isEmpty());
         EXPECT_EQ(changed.last().at(0).toString(), name);
     }
+}
+
+// Showing the control sets its label from the stored state; nothing
+// changed, so the host hears of nothing.
+TEST(VistelNotifications, ShowingTheControlNotifiesNothing) {
+    QWidget form;
+    auto* control = new Vistel(&form);
+    control->InitProperties();
+    control->setBorderStyle(Vistel::FixedSingle);
+    control->setEnabled(false);
+    QSignalSpy changed(control, &Vistel::PropertyChanged);
+    for (int i = 0; i < 2; ++i) {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.hide();
+    }
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(LabelOf(*control)->frameStyle(), int(QFrame::WinPanel | QFrame::Sunken));
+    EXPECT_FALSE(LabelOf(*control)->isEnabled());
+}
+
+// Enabled and Font reach the host once, whether set through the control or
+// through QWidget's own members; a form that is disabled or given another
+// font changes neither property.
+TEST(VistelNotifications, EnabledAndFontNotifyOnceOnEveryPath) {
+    const QFont other(QStringLiteral("DejaVu Sans"), 13);
+    struct Case {
+        const char* what;
+        std::function<void(Vistel&)> change;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"setEnabled", [](Vistel& v) { v.setEnabled(false); }, "Enabled"},
+        {"QWidget::setEnabled", [](Vistel& v) { static_cast<QWidget&>(v).setEnabled(false); }, "Enabled"},
+        {"setFont", [&](Vistel& v) { v.setFont(other); }, "Font"},
+        {"QWidget::setFont", [&](Vistel& v) { static_cast<QWidget&>(v).setFont(other); }, "Font"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget form;
+        auto* control = new Vistel(&form);
+        QSignalSpy changed(control, &Vistel::PropertyChanged);
+        c.change(*control);
+        ASSERT_EQ(changed.size(), 1);
+        EXPECT_EQ(changed[0][0].toString(), c.name);
+        if (c.name == "Enabled") {
+            EXPECT_FALSE(control->Enabled());
+            EXPECT_FALSE(LabelOf(*control)->isEnabled());
+        } else {
+            EXPECT_EQ(control->Font().pointSize(), 13);
+            EXPECT_EQ(LabelOf(*control)->font().pointSize(), 13);
+        }
+    }
+    QWidget form;
+    auto* control = new Vistel(&form);
+    QSignalSpy changed(control, &Vistel::PropertyChanged);
+    form.setEnabled(false);
+    form.setFont(other);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(control->Enabled());
+    EXPECT_FALSE(LabelOf(*control)->isEnabled());
+    EXPECT_EQ(LabelOf(*control)->font().pointSize(), 13);  // the label follows the form's font
+    form.setEnabled(true);
+    EXPECT_TRUE(LabelOf(*control)->isEnabled());
+    EXPECT_TRUE(changed.isEmpty());
 }
 
 }  // namespace

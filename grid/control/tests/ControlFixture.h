@@ -4,6 +4,9 @@
 // events the control raised.
 #include <Cellaro/Cellaro.h>
 
+#include "ExpectVbError.h"
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -11,8 +14,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-// QString in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 class ControlFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // that do more than hand on to the widget, the data-column arrays, block
 // selection, the right mouse button, the custom sort, the about window.
 #include "ControlFixture.h"
+#include "WarningCollector.h"
 
 #include <ControlHost/PropertyBag.h>
 
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <functional>
+#include <stdexcept>
 #include <limits>
 
 namespace {
@@ -214,19 +216,27 @@ TEST_F(CoreTest, CellEventsReachAHostThatListens) {
     EXPECT_TRUE(seen.contains("RowColChange"));
 }
 
-TEST_F(CoreTest, AnErrorInAHostsHandlerOfAGridEventEndsOnlyThatHandler) {
+// Whatever a host's handler throws ends that handler with a warning line;
+// the action that raised the event goes on as without the handler.
+TEST_F(CoreTest, AnyExceptionInAHostsHandlerEndsOnlyThatHandlerAndIsReported) {
     fill(6, 5);
+    for (int r = 1; r <= 4; ++r) grid->setTextMatrix(r, 1, QString(QChar(char16_t('a' + r))));
     grid->Cells(1, 1);
+    WarningCollector warnings;
     const auto fail = [] { throw VbError(VbError::InvalidCall, "host"); };
-    for (void (Cellaro::*event)() : {&Cellaro::RowColChange, &Cellaro::EnterCell, &Cellaro::LeaveCell,
-                                     &Cellaro::SelChange, &Cellaro::Click})
+    const auto failOtherwise = [] { throw std::runtime_error("host bug"); };
+    for (void (Cellaro::*event)() : {&Cellaro::RowColChange, &Cellaro::EnterCell, &Cellaro::LeaveCell, &Cellaro::SelChange})
         QObject::connect(grid, event, fail);
-    QObject::connect(grid, &Cellaro::KeyDown, [&](qint16&, qint16&) { fail(); });
+    QObject::connect(grid, &Cellaro::Click, failOtherwise);
+    QObject::connect(grid, &Cellaro::KeyDown, [&](qint16&, qint16&) { failOtherwise(); });
     QObject::connect(grid, &Cellaro::KeyPress, [&](qint16&) { fail(); });
-    QObject::connect(grid, &Cellaro::MouseUp, [&](qint16&, qint16&, float&, float&) { fail(); });
-    QObject::connect(grid, &Cellaro::Compare, [&](qint32, qint32, qint16&) { fail(); });
+    QObject::connect(grid, &Cellaro::MouseUp, [&](qint16&, qint16&, float&, float&) { failOtherwise(); });
+    // The answer is given before the handler fails: the sort uses it.
+    QObject::connect(grid, &Cellaro::Compare, [&](qint32 Row1, qint32 Row2, qint16& Cmp) {
+        Cmp = qint16(-QString::compare(grid->TextMatrix(Row1, 1), grid->TextMatrix(Row2, 1)));
+        failOtherwise();
+    });
 
-    // The user's actions go on as without the handlers.
     click(3, 3);
     EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(3, 3));
     QTest::keyClick(widget(), Qt::Key_Down);
@@ -238,12 +248,36 @@ TEST_F(CoreTest, AnErrorInAHostsHandlerOfAGridEventEndsOnlyThatHandler) {
     QTest::keyClick(editor(), Qt::Key_Down);
     EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(3, 2));
     EXPECT_EQ(grid->Text(), "3,2");
-
-    // So do members that move the current cell or sort.
-    EXPECT_NO_THROW(grid->Cells(2, 3));
+    grid->Cells(2, 3);
     EXPECT_EQ(QPoint(grid->Row(), grid->Col()), QPoint(2, 3));
     grid->SelectRC(1, 1, 4, 1);
-    EXPECT_NO_THROW(grid->setSort(Cellaro::flexSortCustom));
+    grid->setSort(Cellaro::flexSortCustom);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(grid->TextMatrix(r, 1), QString(QChar(char16_t('f' - r)))) << r;
+
+    const QStringList& lines = warnings.lines();
+    for (const char* event : {"RowColChange", "EnterCell", "LeaveCell", "SelChange", "Click", "KeyDown", "KeyPress",
+                              "MouseUp", "Compare"})
+        EXPECT_FALSE(lines.filter(QStringLiteral("host's %1 handler").arg(QLatin1String(event))).isEmpty()) << event;
+    EXPECT_FALSE(lines.filter("error 5: host").isEmpty());
+    EXPECT_FALSE(lines.filter("host bug").isEmpty());
+}
+
+// A Compare handler that resized the grid would leave the sort reordering
+// rows that no longer exist; the resize is refused (5) and the sort finishes.
+TEST_F(CoreTest, ACompareHandlerCannotResizeTheGridWhileItSorts) {
+    fill(30, 3);
+    WarningCollector warnings;
+    QObject::connect(grid, &Cellaro::Compare, [&](qint32 Row1, qint32 Row2, qint16& Cmp) {
+        const int a = grid->TextMatrix(Row1, 1).section(',', 0, 0).toInt();
+        const int b = grid->TextMatrix(Row2, 1).section(',', 0, 0).toInt();
+        Cmp = qint16(a > b ? -1 : a < b ? 1 : 0);
+        grid->setRows(3);
+    });
+    grid->setSort(Cellaro::flexSortCustom);
+    EXPECT_EQ(grid->Rows(), 30);
+    for (int r = 1; r < 30; ++r) EXPECT_EQ(grid->TextMatrix(r, 2), QStringLiteral("%1,2").arg(30 - r)) << r;
+    ASSERT_FALSE(warnings.lines().isEmpty());
+    EXPECT_TRUE(warnings.lines().first().contains("error 5")) << warnings.lines().first().toStdString();
 }
 
 TEST_F(CoreTest, GrowingColsNamesTheLastOldAndEveryAddedDataColumn) {
@@ -373,6 +407,45 @@ TEST_F(CoreTest, ScrollingTheGridHidesTheEditorAndRaisesScrollEvent) {
     EXPECT_GE(scrolls, 1);
     click(3, 2);
     EXPECT_TRUE(editorShown());
+}
+
+// Enabled and Font reach the host once, whether set through the control or
+// through QWidget's own members; a form that is disabled or given another
+// font changes neither property.
+TEST_F(CoreTest, EnabledAndFontNotifyOnceOnEveryPath) {
+    QFont other(QStringLiteral("DejaVu Sans"), 13);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString name;
+    };
+    const std::vector<Case> cases = {
+        {"setEnabled", [&] { grid->setEnabled(false); }, "Enabled"},
+        {"QWidget::setEnabled", [&] { static_cast<QWidget*>(grid)->setEnabled(false); }, "Enabled"},
+        {"setFont", [&] { grid->setFont(other); }, "Font"},
+        {"QWidget::setFont", [&] { static_cast<QWidget*>(grid)->setFont(other); }, "Font"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->setEnabled(true);
+        grid->setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+        changed.clear();
+        c.change();
+        EXPECT_EQ(changed, QStringList{c.name});
+    }
+    EXPECT_EQ(grid->Font().pointSize(), 13);
+    EXPECT_EQ(QFontInfo(widget()->font()).pointSize(), 13);  // the grid shows it
+
+    grid->setEnabled(true);
+    changed.clear();
+    form.setEnabled(false);
+    form.setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+    EXPECT_TRUE(changed.isEmpty()) << changed.join(' ').toStdString();
+    EXPECT_TRUE(grid->Enabled());
+    EXPECT_FALSE(widget()->isEnabled());
+    form.setEnabled(true);
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(widget()->isEnabled());
 }
 
 TEST_F(CoreTest, EnabledCoversBothConstituents) {

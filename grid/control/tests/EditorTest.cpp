@@ -6,6 +6,9 @@
 #include <ControlHost/OleColor.h>
 
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <functional>
 
 namespace {
 
@@ -225,9 +228,36 @@ TEST_F(EditorTest, RowAndColLetsHideTheEditorCellsDoesNot) {
     EXPECT_EQ(grid->TextMatrix(2, 2), "2,2");
     grid->setRow(4);
     EXPECT_FALSE(editorShown());
+    EXPECT_TRUE(widget()->hasFocus());  // the keyboard is the grid's again
     click(2, 2);
     grid->setCol(1);
     EXPECT_FALSE(editorShown());
+    EXPECT_TRUE(widget()->hasFocus());
+}
+
+// Whatever hides the editor while the user types in it, the grid takes the
+// keyboard back: the user's next key moves the current cell.
+TEST_F(EditorTest, HidingTheFocusedEditorGivesTheFocusToTheGrid) {
+    fill(200, 5);
+    const std::vector<std::pair<const char*, std::function<void()>>> hides = {
+        {"Row let", [&] { grid->setRow(5); }},
+        {"Col let", [&] { grid->setCol(3); }},
+        {"TextEdit False", [&] { grid->setTextEdit(false); }},
+        {"scroll", [&] { widget()->verticalScrollBar()->setValue(widget()->verticalScrollBar()->value() + 5); }},
+    };
+    for (const auto& [what, hide] : hides) {
+        SCOPED_TRACE(what);
+        grid->setTextEdit(true);
+        grid->setTopRow(1);
+        click(2, 2);
+        ASSERT_TRUE(editor()->hasFocus());
+        hide();
+        EXPECT_FALSE(editorShown());
+        EXPECT_TRUE(widget()->hasFocus()) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nobody");
+        const qint32 row = grid->Row();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form, Qt::Key_Down);
+        EXPECT_EQ(grid->Row(), row + 1);
+    }
 }
 
 TEST_F(EditorTest, TheGridTakingTheFocusHandsItToAShownEditor) {

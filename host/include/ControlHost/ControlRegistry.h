@@ -7,20 +7,29 @@
 #include <ControlHost/HostedControl.h>
 
 #include <QWidget>
-#include <functional>
 #include <map>
+#include <mutex>
 
 namespace ControlHost {
 
+// Safe to use from several threads; a factory runs outside the registry's lock.
 class CONTROLHOST_EXPORT ControlRegistry {
 public:
-    using Factory = std::function<QWidget*(QWidget* parent)>;
+    // Makes a new control owned by `parent`.
+    using Factory = QWidget* (*)(QWidget* parent);
 
     static ControlRegistry& instance();
 
-    // Returns true, so that a library can register from a static initialiser.
+    // Registers `factory` under `className` (case does not matter). Returns
+    // true when the name is now served by this factory, also when it already
+    // was, so that a library can register from a static initialiser and again
+    // on request; false, keeping the first, when another factory holds it.
     bool registerClass(const QString& className, Factory factory);
+    // Removes the name when `factory` holds it (a library that unloads);
+    // returns whether it did.
+    bool unregisterClass(const QString& className, Factory factory);
     bool contains(const QString& className) const;
+    // The registered names, in lower case.
     QStringList classNames() const;
 
     // A new control of the class, named `name` on its form, owned by
@@ -32,6 +41,7 @@ public:
                     const PropertyBag* bag = nullptr) const;
 
 private:
+    mutable std::mutex mutex_;
     std::map<QString, Factory> factories_;  // keyed by lower-case class name
 };
 

@@ -85,12 +85,13 @@ public:
     // The text colour.
     quint32 ForeColor() const;
     void setForeColor(quint32 New_ForeColor);
-    // A disabled label shows grey text and ignores the mouse.
-    // (Hides QWidget::setEnabled on purpose: the property enables the label.)
+    // A disabled label shows grey text and ignores the mouse and the keys.
+    // Set here or through QWidget::setEnabled, it notifies the host once; a
+    // disabled form leaves the property as it is.
     bool Enabled() const;
     void setEnabled(bool New_Enabled);
     // The text's font; "MS Sans Serif" maps to an installed sans-serif face.
-    // (Hides QWidget::setFont on purpose: the font belongs to the label.)
+    // Set here or through QWidget::setFont, it notifies the host once.
     QFont Font() const;
     void setFont(const QFont& New_Font);
     BorderStyles BorderStyle() const;
@@ -154,6 +155,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -229,8 +229,9 @@ public:
     BorderStyleSettings BorderStyle() const;
     void setBorderStyle(BorderStyleSettings New_BorderStyle);
 
-    // The enabled state of the control as a whole (grid and editor).
-    // (Hides QWidget::setEnabled on purpose: the property notifies the host.)
+    // The enabled state of the control as a whole (grid and editor). Set
+    // here or through QWidget::setEnabled, it notifies the host once; a
+    // disabled form leaves the property as it is.
     bool Enabled() const;
     void setEnabled(bool New_Enabled);
 
@@ -259,8 +260,8 @@ public:
     void setColWidth(const QVariant& index, qint32 New_ColWidth);
     qint16 FixedAlignment(const QVariant& index) const;
     void setFixedAlignment(const QVariant& index, qint16 New_FixedAlignment);
-    // The grid's font. (Hides QWidget::setFont on purpose: the font belongs to
-    // the grid.)
+    // The grid's font. Set here or through QWidget::setFont, it reaches the
+    // grid and notifies the host once.
     QFont Font() const;
     void setFont(const QFont& New_Font);
     qint32 LeftCol() const;
@@ -459,6 +460,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
