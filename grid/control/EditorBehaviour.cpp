@@ -4,6 +4,7 @@
 // handed on in the control's coordinates.
 #include "CellaroPrivate.h"
 
+#include <ControlHost/EventArguments.h>
 #include <ControlHost/EventRaising.h>
 #include <ControlHost/OleColor.h>
 #include <ControlHost/Twips.h>
@@ -17,7 +18,11 @@ using ControlHost::TwipsFromPixels;
 
 namespace {
 
-constexpr qint16 vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40;
+using ControlHost::vbKeyDown;
+using ControlHost::vbKeyLeft;
+using ControlHost::vbKeyReturn;
+using ControlHost::vbKeyRight;
+using ControlHost::vbKeyUp;
 
 qint32 CheckedInt32(qint64 value) {
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
@@ -135,8 +140,9 @@ void Cellaro::Private::OnEditorKeyDown(qint16& KeyCode, qint16& Shift) {
 
 void Cellaro::Private::OnEditorKeyPress(qint16& KeyAscii) {
     if (FormatStringMode == vbNumber) {
-        const bool passes = (KeyAscii >= 0 && KeyAscii <= 9) || KeyAscii == 13 || KeyAscii == 46 ||
-                            (KeyAscii >= 48 && KeyAscii <= 57);
+        // Control characters 0..9 (Backspace among them), Enter, the point, digits.
+        const bool passes = (KeyAscii >= 0 && KeyAscii <= 9) || KeyAscii == vbKeyReturn || KeyAscii == '.' ||
+                            (KeyAscii >= '0' && KeyAscii <= '9');
         if (!passes) KeyAscii = 0;
     }
     ControlHost::RaiseEvent(q, "KeyPress", [&] { emit q->KeyPress(KeyAscii); });

@@ -3,56 +3,23 @@
 // Cell texts, widths, formats, the editor's text and the data-column arrays
 // are not among them; the arrays start afresh after every restore.
 #include "CellaroPrivate.h"
+#include "GridDefaults.h"
 
 #include <ControlHost/FontMapping.h>
 #include <ControlHost/OleColor.h>
 #include <ControlHost/PropertyBag.h>
+#include <ControlHost/StoredValues.h>
 #include <ControlHost/VariantConvert.h>
 
-#include <QImage>
-#include <cmath>
 
 using ControlHost::PropertyBag;
+using ControlHost::StoredBool;
+using ControlHost::StoredColor;
+using ControlHost::StoredFont;
+using ControlHost::StoredPicture;
 using ControlHost::ToInt32;
 
 namespace {
-
-[[noreturn]] void ThrowTypeMismatch() { throw VbError(VbError::TypeMismatch, "Несоответствие типа"); }
-
-bool ToBool(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::QString: {
-        const QString text = value.toString().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-        return ControlHost::ToDouble(value) != 0;
-    }
-    default: return ControlHost::ToDouble(value) != 0;  // numbers; Empty is False; others 13
-    }
-}
-
-// A stored colour: a signed 32-bit value (&H80000005 read as a negative Long)
-// or its unsigned form.
-quint32 ToColor(const QVariant& value) {
-    const double rounded = std::nearbyint(ControlHost::ToDouble(value));
-    if (!(rounded >= -2147483648.0 && rounded <= 4294967295.0)) throw VbError(VbError::Overflow, "Переполнение");
-    return quint32(qint64(rounded));
-}
-
-QPixmap ToPicture(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::UnknownType: return QPixmap();
-    case QMetaType::QPixmap: return value.value<QPixmap>();
-    case QMetaType::QImage: return QPixmap::fromImage(value.value<QImage>());
-    default: ThrowTypeMismatch();
-    }
-}
-
-QFont ToFont(const QVariant& value) {
-    if (value.typeId() != QMetaType::QFont) ThrowTypeMismatch();
-    return value.value<QFont>();
-}
 
 // The ambient font of the forms: "MS Sans Serif" 8.25 pt.
 QFont AmbientFont() { return ControlHost::FormFont(); }
@@ -66,15 +33,15 @@ struct ColorEntry {
 
 // Entries 6 to 14, in their order.
 constexpr ColorEntry ColorEntries[] = {
-    {"BackColor", 0x80000005u, &FlexGrid::BackColor, &FlexGrid::setBackColor},
-    {"BackColorBkg", 0x808080u, &FlexGrid::BackColorBkg, &FlexGrid::setBackColorBkg},
-    {"BackColorFixed", 0x8000000Fu, &FlexGrid::BackColorFixed, &FlexGrid::setBackColorFixed},
-    {"BackColorSel", 0x8000000Du, &FlexGrid::BackColorSel, &FlexGrid::setBackColorSel},
-    {"ForeColor", 0x80000008u, &FlexGrid::ForeColor, &FlexGrid::setForeColor},
-    {"ForeColorFixed", 0x80000012u, &FlexGrid::ForeColorFixed, &FlexGrid::setForeColorFixed},
-    {"ForeColorSel", 0x8000000Eu, &FlexGrid::ForeColorSel, &FlexGrid::setForeColorSel},
-    {"GridColor", 0xC0C0C0u, &FlexGrid::GridColor, &FlexGrid::setGridColor},
-    {"GridColorFixed", 0u, &FlexGrid::GridColorFixed, &FlexGrid::setGridColorFixed},
+    {"BackColor", GridDefaults::BackColor, &FlexGrid::BackColor, &FlexGrid::setBackColor},
+    {"BackColorBkg", GridDefaults::BackColorBkg, &FlexGrid::BackColorBkg, &FlexGrid::setBackColorBkg},
+    {"BackColorFixed", GridDefaults::BackColorFixed, &FlexGrid::BackColorFixed, &FlexGrid::setBackColorFixed},
+    {"BackColorSel", GridDefaults::BackColorSel, &FlexGrid::BackColorSel, &FlexGrid::setBackColorSel},
+    {"ForeColor", GridDefaults::ForeColor, &FlexGrid::ForeColor, &FlexGrid::setForeColor},
+    {"ForeColorFixed", GridDefaults::ForeColorFixed, &FlexGrid::ForeColorFixed, &FlexGrid::setForeColorFixed},
+    {"ForeColorSel", GridDefaults::ForeColorSel, &FlexGrid::ForeColorSel, &FlexGrid::setForeColorSel},
+    {"GridColor", GridDefaults::GridColor, &FlexGrid::GridColor, &FlexGrid::setGridColor},
+    {"GridColorFixed", GridDefaults::GridColorFixed, &FlexGrid::GridColorFixed, &FlexGrid::setGridColorFixed},
 };
 
 struct IntEntry {
@@ -127,26 +94,26 @@ void ReadInt(FlexGrid& grid, const PropertyBag& bag, const char* name, qint32 de
 void Cellaro::ReadProperties(const PropertyBag& bag) {
     FlexGrid& grid = *d->MSFlexGrid1;
     // "Col" comes before "FixedCols" and "Rows": the column exists once "Cols" is applied.
-    d->TextEditFlag = ToBool(bag.ReadProperty(Name("TextEdit"), true));
+    d->TextEditFlag = StoredBool(bag.ReadProperty(Name("TextEdit"), true));
     ReadInt(grid, bag, "Cols", 2, &FlexGrid::setCols);
     ReadInt(grid, bag, "Col", 0, &FlexGrid::setCol);
     ReadInt(grid, bag, "Rows", 2, &FlexGrid::setRows);
     ReadInt(grid, bag, "Row", 0, &FlexGrid::setRow);
     for (const ColorEntry& e : ColorEntries)
-        (grid.*e.set)(ToColor(bag.ReadProperty(Name(e.name), e.defaultValue)));
+        (grid.*e.set)(StoredColor(bag.ReadProperty(Name(e.name), e.defaultValue)));
     for (const IntEntry& e : StructureEntries) Read(grid, bag, e);
     grid.setGridLineWidth(ControlHost::ToInt16(bag.ReadProperty(Name("GridLineWidth"), 1)));
     for (const IntEntry& e : TextStyleEntries) Read(grid, bag, e);
-    grid.setAllowBigSelection(ToBool(bag.ReadProperty(Name("AllowBigSelection"), true)));
+    grid.setAllowBigSelection(StoredBool(bag.ReadProperty(Name("AllowBigSelection"), true)));
     for (const IntEntry& e : FrameEntries) Read(grid, bag, e);
     // Restored without a notification, as before the form is shown.
-    d->EnabledState = ToBool(bag.ReadProperty(Name("Enabled"), true));
+    d->EnabledState = StoredBool(bag.ReadProperty(Name("Enabled"), true));
     QWidget::setEnabled(d->EnabledState);
     ReadInt(grid, bag, "HighLight", 1, &FlexGrid::setHighLight);
-    setMouseIcon(ToPicture(bag.ReadProperty(Name("MouseIcon"))));
+    setMouseIcon(StoredPicture(bag.ReadProperty(Name("MouseIcon"))));
     for (const IntEntry& e : PointerEntries) Read(grid, bag, e);
-    setFont(ToFont(bag.ReadProperty(Name("Font"), AmbientFont())));
-    d->ScrollFlag = ToBool(bag.ReadProperty(Name("Scroll"), false));
+    setFont(StoredFont(bag.ReadProperty(Name("Font"), AmbientFont())));
+    d->ScrollFlag = StoredBool(bag.ReadProperty(Name("Scroll"), false));
     d->Text1->setMaxLength(ToInt32(bag.ReadProperty(Name("MaxLength"), 0)));
     d->FormatStringMode = FormatStringConst(ToInt32(bag.ReadProperty(Name("FormatString"), 0)));
     d->MouseRowColChangeMode = MouseButtonConst(ToInt32(bag.ReadProperty(Name("MouseRowColChange"))));

@@ -3,6 +3,7 @@
 // (properties, layout, painting, input). Not part of the public header.
 #include "CellStore.h"
 #include "FlexGrid.h"
+#include "GridDefaults.h"
 
 #include <ControlHost/OleColor.h>
 
@@ -12,15 +13,15 @@ struct FlexGrid::State {
     int row = 1, col = 1, rowSel = 1, colSel = 1;
     int topRow = 1, leftCol = 1;
 
-    quint32 backColor = ControlHost::SysWindowBackground;
-    quint32 backColorBkg = 0x808080;
-    quint32 backColorFixed = ControlHost::SysButtonFace;
-    quint32 backColorSel = ControlHost::SysHighlight;
-    quint32 foreColor = ControlHost::SysWindowText;
-    quint32 foreColorFixed = ControlHost::SysButtonText;
-    quint32 foreColorSel = ControlHost::SysHighlightText;
-    quint32 gridColor = 0xC0C0C0;
-    quint32 gridColorFixed = 0;
+    quint32 backColor = GridDefaults::BackColor;
+    quint32 backColorBkg = GridDefaults::BackColorBkg;
+    quint32 backColorFixed = GridDefaults::BackColorFixed;
+    quint32 backColorSel = GridDefaults::BackColorSel;
+    quint32 foreColor = GridDefaults::ForeColor;
+    quint32 foreColorFixed = GridDefaults::ForeColorFixed;
+    quint32 foreColorSel = GridDefaults::ForeColorSel;
+    quint32 gridColor = GridDefaults::GridColor;
+    quint32 gridColorFixed = GridDefaults::GridColorFixed;
 
     qint32 gridLines = GridSettings::flexGridFlat, gridLinesFixed = GridSettings::flexGridInset;
     short gridLineWidth = 1;

@@ -30,15 +30,16 @@ bool GridInput::navigate(FlexGrid& g, short key, bool extend, bool ctrl) {
     int c = extend ? s.colSel : s.col;
     // Whole rows of the view below the fixed rows, for Page Up/Down.
     const int page = std::max(1, (g.viewport()->height() - s.fixedHeight()) / std::max(1, s.defaultRowHeight));
+    using namespace ControlHost;
     switch (key) {
-    case 37: c = c - 1; break;
-    case 39: c = c + 1; break;
-    case 38: r = r - 1; break;
-    case 40: r = r + 1; break;
-    case 33: r = r - page; break;
-    case 34: r = r + page; break;
-    case 36: c = s.fixedCols; if (ctrl) r = s.fixedRows; break;
-    case 35: c = cols - 1; if (ctrl) r = rows - 1; break;
+    case vbKeyLeft: c = c - 1; break;
+    case vbKeyRight: c = c + 1; break;
+    case vbKeyUp: r = r - 1; break;
+    case vbKeyDown: r = r + 1; break;
+    case vbKeyPageUp: r = r - page; break;
+    case vbKeyPageDown: r = r + page; break;
+    case vbKeyHome: c = s.fixedCols; if (ctrl) r = s.fixedRows; break;
+    case vbKeyEnd: c = cols - 1; if (ctrl) r = rows - 1; break;
     default: return false;
     }
     if (rows <= s.fixedRows || cols <= s.fixedCols) return true;  // nothing to move onto
@@ -78,7 +79,7 @@ void GridInput::keyRelease(FlexGrid& g, QKeyEvent* e) {
     e->accept();
 }
 
-bool GridInput::resizeTarget(const FlexGrid& g, QPoint pos, int* kind, int* index) {
+bool GridInput::resizeTarget(const FlexGrid& g, QPoint pos, ResizeKind* kind, int* index) {
     const FlexGrid::State& s = *g.d;
     if ((s.allowUserResizing & GridSettings::flexResizeColumns) && pos.y() < s.fixedHeight()) {
         const int c = s.colAt(pos.x() + BorderGrip);
@@ -87,7 +88,7 @@ bool GridInput::resizeTarget(const FlexGrid& g, QPoint pos, int* kind, int* inde
             const int left = c > 0 && s.colX(c) >= pos.x() - BorderGrip ? c - 1 : c;
             const qint64 edge = s.colX(left) + s.colWidth(left);
             if (std::abs(edge - pos.x()) <= BorderGrip && (left < s.fixedCols || left >= s.leftCol)) {
-                *kind = 1;
+                *kind = ResizeColumn;
                 *index = left;
                 return true;
             }
@@ -99,7 +100,7 @@ bool GridInput::resizeTarget(const FlexGrid& g, QPoint pos, int* kind, int* inde
             const int above = r > 0 && s.rowY(r) >= pos.y() - BorderGrip ? r - 1 : r;
             const qint64 edge = s.rowY(above) + s.rowHeight(above);
             if (std::abs(edge - pos.y()) <= BorderGrip && (above < s.fixedRows || above >= s.topRow)) {
-                *kind = 2;
+                *kind = ResizeRow;
                 *index = above;
                 return true;
             }
@@ -115,13 +116,14 @@ void GridInput::mousePress(FlexGrid& g, QMouseEvent* e) {
     s.mouseRow = r;
     s.mouseCol = c;
     const bool shiftKey = e->modifiers() & Qt::ShiftModifier;
-    int kind = 0, index = -1;
+    ResizeKind kind = ResizeColumn;
+        int index = -1;
     if (e->button() == Qt::LeftButton) {
         const int rows = s.store.rows(), cols = s.store.cols();
         if (resizeTarget(g, pos, &kind, &index)) {
-            s.drag = kind == 1 ? FlexGrid::State::Drag::ResizeCol : FlexGrid::State::Drag::ResizeRow;
+            s.drag = kind == ResizeColumn ? FlexGrid::State::Drag::ResizeCol : FlexGrid::State::Drag::ResizeRow;
             s.dragIndex = index;
-            s.dragOrigin = int(kind == 1 ? s.colX(index) : s.rowY(index));
+            s.dragOrigin = int(kind == ResizeColumn ? s.colX(index) : s.rowY(index));
         } else if (r >= 0 && c >= 0) {
             // (r, c), rows and cols stay valid through the events of the moves.
             FlexGrid::State::StructureHold hold(s);
@@ -177,9 +179,10 @@ void GridInput::mouseMove(FlexGrid& g, QMouseEvent* e) {
         g.moveSelEnd(rr, cc);
         g.ensureVisible(rr, cc);
     } else {
-        int kind = 0, index = -1;
+        ResizeKind kind = ResizeColumn;
+        int index = -1;
         if (s.allowUserResizing != GridSettings::flexResizeNone && resizeTarget(g, pos, &kind, &index))
-            g.viewport()->setCursor(kind == 1 ? Qt::SplitHCursor : Qt::SplitVCursor);
+            g.viewport()->setCursor(kind == ResizeColumn ? Qt::SplitHCursor : Qt::SplitVCursor);
         else
             g.applyCursor();
     }

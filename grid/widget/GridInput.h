@@ -22,7 +22,9 @@ private:
     // Moves the current cell (or, with `extend`, the far corner of the block)
     // for a navigation key; false for any other key.
     static bool navigate(FlexGrid& grid, short keyCode, bool extend, bool ctrl);
-    // The column (kind 1) or row (kind 2) whose border lies under a point of
+    // What a drag on a border of the fixed area resizes.
+    enum ResizeKind { ResizeColumn = 1, ResizeRow = 2 };
+    // The column or row whose border lies under a point of
     // the fixed area, when user resizing allows it.
-    static bool resizeTarget(const FlexGrid& grid, QPoint pos, int* kind, int* index);
+    static bool resizeTarget(const FlexGrid& grid, QPoint pos, ResizeKind* kind, int* index);
 };

@@ -26,12 +26,14 @@ int CompareKeys(const CellStore& s, int ra, int rb, int c1, int c2, int mode) {
         const QString& a = s.text(ra, c);
         const QString& b = s.text(rb, c);
         int r = 0;
+        using namespace GridSettings;
         switch (mode) {
-        case 1: case 2: r = CompareGeneric(a, b); break;
-        case 3: case 4: r = CompareNumeric(a, b); break;
-        case 5: case 6: r = a.compare(b, Qt::CaseInsensitive); break;
+        case flexSortGenericAscending: case flexSortGenericDescending: r = CompareGeneric(a, b); break;
+        case flexSortNumericAscending: case flexSortNumericDescending: r = CompareNumeric(a, b); break;
+        case flexSortStringNoCaseAscending: case flexSortStringNoCaseDescending: r = a.compare(b, Qt::CaseInsensitive); break;
         default: r = a.compare(b, Qt::CaseSensitive); break;
         }
+        // The descending settings are the even ones.
         if (r != 0) return (mode % 2 == 0) ? -r : r;
     }
     return 0;
@@ -46,7 +48,7 @@ std::vector<int> SortOrder(const CellStore& store, int first, int last, int col1
     for (int i = 0; i < n; ++i) order[size_t(i)] = i;
     if (n < 2) return order;
     auto before = [&](int a, int b) {  // true when offset b must precede offset a
-        const int r = mode == 9 ? custom(first + a, first + b) : CompareKeys(store, first + a, first + b, col1, col2, mode);
+        const int r = mode == GridSettings::flexSortCustom ? custom(first + a, first + b) : CompareKeys(store, first + a, first + b, col1, col2, mode);
         return r > 0;
     };
     // Bottom-up merge sort: each step only ever reads inside the two runs, so

@@ -4,6 +4,8 @@
 // gives some order, never a crash or a hang).
 #include "CellStore.h"
 
+#include <Cellaro/GridSettings.h>
+
 #include <functional>
 #include <vector>
 

@@ -3,28 +3,19 @@
 #include "VistelPrivate.h"
 
 #include <ControlHost/OleColor.h>
+#include <ControlHost/StoredValues.h>
 #include <ControlHost/VariantConvert.h>
 #include <PavoraCore/VbError.h>
 
 #include <QApplication>
 #include <QLabel>
-#include <cmath>
 
 using ControlHost::PropertyBag;
 
 namespace {
 
-[[noreturn]] void ThrowTypeMismatch() { throw VbError(VbError::TypeMismatch, "Несоответствие типа"); }
-
-// A stored colour: any whole number from the signed or the unsigned 32-bit
-// range (system colours may come as negative numbers).
 quint32 ColorValue(const PropertyBag& bag, const char* name, quint32 defaultValue) {
-    const QVariant value = bag.ReadProperty(QString::fromLatin1(name), QVariant(defaultValue));
-    if (value.typeId() == QMetaType::UInt) return value.toUInt();
-    const double number = std::nearbyint(ControlHost::ToDouble(value));
-    if (!(number >= -2147483648.0 && number <= 4294967295.0))
-        throw VbError(VbError::Overflow, "Переполнение");
-    return quint32(qint64(number));
+    return ControlHost::StoredColor(bag.ReadProperty(QString::fromLatin1(name), QVariant(defaultValue)));
 }
 
 qint32 WholeValue(const PropertyBag& bag, const char* name, qint32 defaultValue) {
@@ -32,28 +23,11 @@ qint32 WholeValue(const PropertyBag& bag, const char* name, qint32 defaultValue)
 }
 
 bool BooleanValue(const PropertyBag& bag, const char* name, bool defaultValue) {
-    const QVariant value = bag.ReadProperty(QString::fromLatin1(name), QVariant(defaultValue));
-    if (value.typeId() == QMetaType::Bool) return value.toBool();
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString().trimmed();
-        if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-        if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    }
-    return ControlHost::ToDouble(value) != 0.0;
+    return ControlHost::StoredBool(bag.ReadProperty(QString::fromLatin1(name), QVariant(defaultValue)));
 }
 
 QString TextValue(const PropertyBag& bag, const char* name, const QString& defaultValue) {
-    const QVariant value = bag.ReadProperty(QString::fromLatin1(name), QVariant(defaultValue));
-    switch (value.typeId()) {
-    case QMetaType::QString: return value.toString();
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: return value.toString();
-    default: ThrowTypeMismatch();
-    }
+    return ControlHost::StoredText(bag.ReadProperty(QString::fromLatin1(name), QVariant(defaultValue)));
 }
 
 // The font of the form that holds the control.
@@ -91,13 +65,11 @@ void Vistel::ReadProperties(const PropertyBag& bag) {
     d->foreColor = ColorValue(bag, "ForeColor", Default::ForeColor);
     d->enabled = BooleanValue(bag, "Enabled", Default::Enabled);
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
+    // No stored font: the control follows the form's.
+    const QFont stored = font.isValid() ? ControlHost::StoredFont(font) : QFont();
     d->fontLetRunning = true;  // restored without a notification
-    if (!font.isValid())
-        QWidget::setFont(QFont());  // no stored font: the control follows the form's
-    else if (font.typeId() == QMetaType::QFont)
-        QWidget::setFont(font.value<QFont>());
+    QWidget::setFont(stored);
     d->fontLetRunning = false;
-    if (font.isValid() && font.typeId() != QMetaType::QFont) ThrowTypeMismatch();
     d->ApplyFont();
     d->borderStyle = BorderStyles(WholeValue(bag, "BorderStyle", Default::BorderStyle));
     d->alignment = Alignments(WholeValue(bag, "Alignment", Default::Alignment));

@@ -7,6 +7,19 @@
 
 namespace ControlHost {
 
+// Classic key codes the controls act on.
+enum KeyCodes : qint16 {
+    vbKeyReturn = 13,
+    vbKeyPageUp = 33,
+    vbKeyPageDown = 34,
+    vbKeyEnd = 35,
+    vbKeyHome = 36,
+    vbKeyLeft = 37,
+    vbKeyUp = 38,
+    vbKeyRight = 39,
+    vbKeyDown = 40,
+};
+
 // The classic key code of a Qt key (A..Z 65..90, 0..9 48..57, F1..F24
 // 112..135, Enter 13, Escape 27, arrows 37..40, ...); 0 for keys without one.
 CONTROLHOST_EXPORT qint16 KeyCodeFromQt(int key);
