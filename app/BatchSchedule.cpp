@@ -68,11 +68,9 @@ QString BytesShown(const QByteArray& bytes) {
 
 // Whether two field texts read as the same number (007 and 7, 5, and 5).
 bool SameNumber(const QString& a, const QString& b) {
-    try {
-        return NumberFromText(a.toStdString()) == NumberFromText(b.toStdString());
-    } catch (const VbError&) {
-        return false;
-    }
+    const std::optional<double> x = TryNumberFromText(a.toStdString());
+    const std::optional<double> y = TryNumberFromText(b.toStdString());
+    return x && y && *x == *y;
 }
 
 void CheckAccepted(const QString& option, FieldId field, const QString& value) {
@@ -86,12 +84,8 @@ void CheckAccepted(const QString& option, FieldId field, const QString& value) {
     }
     // The window turns such a number into the limit, or refuses it; given
     // on the command line it is a mistake worth saying.
-    try {
-        NumberFromText(value.toStdString());
-    } catch (const VbError& e) {
-        if (e.number() == VbError::Overflow)
-            throw UsageError{QStringLiteral("%1: число «%2» вне допустимого диапазона").arg(option, value)};
-    }
+    if (ReadNumberText(value.toStdString()).status == NumberTextStatus::Overflow)
+        throw UsageError{QStringLiteral("%1: число «%2» вне допустимого диапазона").arg(option, value)};
 }
 
 // The output must land on a regular file in an existing folder, and never on

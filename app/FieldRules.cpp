@@ -2,7 +2,6 @@
 
 #include <PavoraCore/NumberText.h>
 
-#include <PavoraCore/VbError.h>
 
 #include <array>
 
@@ -52,11 +51,9 @@ struct TextReading {
 };
 
 TextReading Read(const QString& text) {
-    try {
-        return {NumberFromText(text.toStdString()), false};
-    } catch (const VbError& e) {
-        return {std::nullopt, e.number() == VbError::Overflow};
-    }
+    const NumberTextReading reading = ReadNumberText(text.toStdString());
+    if (reading.status == NumberTextStatus::Number) return {reading.value, false};
+    return {std::nullopt, reading.status == NumberTextStatus::Overflow};
 }
 
 std::optional<double> Reading(const QString& text) { return Read(text).value; }

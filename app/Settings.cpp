@@ -4,7 +4,6 @@
 #include <PavoraCore/NumberText.h>
 #include "TextFile.h"
 
-#include <PavoraCore/VbError.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,12 +29,7 @@ bool WellFormed(FieldId field, const QString& text) {
     if (text.isEmpty()) return false;
     for (QChar c : text)
         if (!AcceptsKey(field, c)) return false;
-    try {
-        NumberFromText(text.toStdString());
-        return true;
-    } catch (const VbError&) {
-        return false;
-    }
+    return TryNumberFromText(text.toStdString()).has_value();
 }
 
 std::optional<int> Ratio(const QString& line) {
