@@ -10,18 +10,10 @@ namespace {
 
 QWidget* CreateVistel(QWidget* parent) { return new Vistel(parent); }
 
-// Registers the class when the library is loaded and takes it back when the
-// library is unloaded, so that the registry never calls into a library that
-// has gone.
-struct ClassRegistration {
-    ClassRegistration() { Vistel::RegisterClass(); }
-    ~ClassRegistration() { ControlHost::ControlRegistry::instance().unregisterClass(Vistel::ClassName(), CreateVistel); }
-};
-
 }  // namespace
 
 bool Vistel::RegisterClass() { return ControlHost::ControlRegistry::instance().registerClass(ClassName(), CreateVistel); }
 
 namespace {
-[[maybe_unused]] const ClassRegistration RegisteredWhileLoaded;
+[[maybe_unused]] const ControlHost::ClassRegistration RegisteredWhileLoaded(Vistel::ClassName(), CreateVistel);
 }  // namespace

@@ -45,4 +45,23 @@ private:
     std::map<QString, Factory> factories_;  // keyed by lower-case class name
 };
 
+// Registers a class for as long as its library is loaded: a control library
+// holds one as a static object, which registers the class when the library is
+// loaded and takes it back when it is unloaded, so that the registry never
+// calls into a library that has gone.
+class ClassRegistration {
+public:
+    ClassRegistration(QString className, ControlRegistry::Factory factory)
+        : className_(std::move(className)), factory_(factory) {
+        ControlRegistry::instance().registerClass(className_, factory_);
+    }
+    ~ClassRegistration() { ControlRegistry::instance().unregisterClass(className_, factory_); }
+    ClassRegistration(const ClassRegistration&) = delete;
+    ClassRegistration& operator=(const ClassRegistration&) = delete;
+
+private:
+    QString className_;
+    ControlRegistry::Factory factory_;
+};
+
 }  // namespace ControlHost
