@@ -71,12 +71,8 @@ Cellaro::Cellaro(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>
 
     // Initialisation: the two shared objects, linked to the widget and the
     // editor; the editor hidden.
-    d->SelectionObject.reset(new Selection1());
-    d->SelectionObject->AttachGrid(grid);
-    d->CellsObject.reset(new Cells1());
-    d->CellsObject->AttachGrid(grid);
-    d->SelectionObject->AttachEditor(editor);
-    d->CellsObject->AttachEditor(editor);
+    d->SelectionObject.reset(new Selection1(*this));
+    d->CellsObject.reset(new Cells1(*this));
     editor->hide();
 
     setFocusProxy(grid);

@@ -95,5 +95,12 @@ struct Cellaro::Private {
                        float& X, float& Y);
 };
 
+// The cell and selection objects reach the widget and the editor through
+// the control that owns them.
+inline auto* Cells1::Grid() const { return Owner.d->MSFlexGrid1; }
+inline auto* Cells1::Editor() const { return Owner.d->Text1; }
+inline auto* Selection1::Grid() const { return Owner.d->MSFlexGrid1; }
+inline auto* Selection1::Editor() const { return Owner.d->Text1; }
+
 // "Поле " followed by the data-column index: the default name of a data column.
 QString DefaultDataColumnName(std::size_t index);

@@ -10,7 +10,7 @@
 
 void Selection1::CopyToClipboard() {
     // Built first: a block without rows fails before the clipboard is touched.
-    const QString table = ClipboardTableOfBlock(*Grid);
+    const QString table = ClipboardTableOfBlock(*Grid());
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(table);
@@ -22,12 +22,12 @@ void Selection1::PasteFromClipboard() {
     const PastedTable table = WidgetClipFromClipboardTable(text);
     // A one-cell selection grows to the table's size, within the grid; the
     // grid itself never grows.
-    if (Grid->Col() == Grid->ColSel() && Grid->Row() == Grid->RowSel()) {
-        Grid->setColSel(qint32(std::min(Grid->Col() + table.colsExtra, qint64(Grid->Cols()) - 1)));
-        Grid->setRowSel(qint32(std::min(Grid->Row() + table.rowsExtra, qint64(Grid->Rows()) - 1)));
+    if (Grid()->Col() == Grid()->ColSel() && Grid()->Row() == Grid()->RowSel()) {
+        Grid()->setColSel(qint32(std::min(Grid()->Col() + table.colsExtra, qint64(Grid()->Cols()) - 1)));
+        Grid()->setRowSel(qint32(std::min(Grid()->Row() + table.rowsExtra, qint64(Grid()->Rows()) - 1)));
     }
-    Grid->setClip(table.clip);
-    Editor->setEditorText(Grid->TextMatrix(Grid->Row(), Grid->Col()));
+    Grid()->setClip(table.clip);
+    Editor()->setEditorText(Grid()->TextMatrix(Grid()->Row(), Grid()->Col()));
 }
 
 QString Cellaro::Clip() const { return d->MSFlexGrid1->Clip(); }

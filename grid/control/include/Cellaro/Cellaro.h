@@ -464,6 +464,9 @@ protected:
     void connectNotify(const QMetaMethod& signal) override;
 
 private:
+    // The cell and selection objects work on the control's widget and editor.
+    friend class Cells1;
+    friend class Selection1;
     struct Private;
     std::unique_ptr<Private> d;
 };

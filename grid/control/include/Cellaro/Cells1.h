@@ -9,9 +9,6 @@
 // they send no property-changed notification and leave the editor alone.
 #include <Cellaro/Cellaro.h>
 
-class FlexGrid;
-class CellEditor;
-
 class CELLARO_EXPORT Cells1 {
 public:
     Cells1(const Cells1&) = delete;
@@ -58,11 +55,12 @@ public:
 
 private:
     friend class Cellaro;
-    CELLARO_HIDDEN Cells1();
-    // Set once by the control that owns the object.
-    CELLARO_HIDDEN void AttachGrid(FlexGrid* grid);
-    CELLARO_HIDDEN void AttachEditor(CellEditor* editor);
+    // Made once by the control that owns the object.
+    CELLARO_HIDDEN explicit Cells1(Cellaro& owner);
+    // The owner's grid widget and in-cell editor (types the library keeps to
+    // itself, hence the deduced return types).
+    CELLARO_HIDDEN auto* Grid() const;
+    CELLARO_HIDDEN auto* Editor() const;
 
-    FlexGrid* Grid = nullptr;
-    CellEditor* Editor = nullptr;
+    Cellaro& Owner;
 };

@@ -11,9 +11,6 @@
 // or methods.
 #include <Cellaro/Cellaro.h>
 
-class FlexGrid;
-class CellEditor;
-
 class CELLARO_EXPORT Selection1 {
 public:
     Selection1(const Selection1&) = delete;
@@ -61,10 +58,12 @@ public:
 
 private:
     friend class Cellaro;
-    CELLARO_HIDDEN Selection1();
-    CELLARO_HIDDEN void AttachGrid(FlexGrid* grid);
-    CELLARO_HIDDEN void AttachEditor(CellEditor* editor);
+    // Made once by the control that owns the object.
+    CELLARO_HIDDEN explicit Selection1(Cellaro& owner);
+    // The owner's grid widget and in-cell editor (types the library keeps to
+    // itself, hence the deduced return types).
+    CELLARO_HIDDEN auto* Grid() const;
+    CELLARO_HIDDEN auto* Editor() const;
 
-    FlexGrid* Grid = nullptr;
-    CellEditor* Editor = nullptr;
+    Cellaro& Owner;
 };
