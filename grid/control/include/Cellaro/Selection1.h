@@ -3,16 +3,19 @@
 // Cellaro::Selection.
 //
 // It stores no block: every member acts on the grid widget's selected block
-// at the moment it is used, rows Row to RowSel and columns Col to ColSel. A
-// block given from its lower or right end (RowSel < Row or ColSel < Col) has
-// no cells for Text, Clear and Sum. The format setters assign the widget's
-// current-cell format once; the widget applies it to the current cell (its
-// fill style decides whether to the whole block). All members are write-only
-// or methods.
+// at the moment it is used, rows Row to RowSel and columns Col to ColSel,
+// fixed cells included. A block given from its lower or right end (RowSel <
+// Row or ColSel < Col) has no cells for Text, Clear and Sum. No member
+// changes the current cell or the block, except that PasteFromClipboard may
+// grow a one-cell block. All members are write-only or methods, and none
+// sends a property-changed notification. The object belongs to the control
+// and ends with it.
 #include <Cellaro/Cellaro.h>
 
 class CELLARO_EXPORT Selection1 {
 public:
+    // The one object is the control's: it cannot be copied, and the host
+    // never deletes it.
     Selection1(const Selection1&) = delete;
     Selection1& operator=(const Selection1&) = delete;
     ~Selection1();
@@ -20,6 +23,14 @@ public:
     // Writes the text into every cell of the block (fixed cells included),
     // then gives the editor the current cell's text.
     void setText(const QString& New_Text);
+    // The format setters BackColor, Alignment, FontBold, FontItalic,
+    // FontName, FontSize, FontStrikeThrough, FontUnderline, FontWidth,
+    // ForeColor, PictureAlignment and TextStyle take the values of the
+    // Cells1 members of the same names, refuse the same ones (VbError 5) and
+    // act exactly as those: on the current cell only, not on the rest of the
+    // block, because the grid's fill style, which would spread them over the
+    // block, stays single (the control has no member that changes it). They
+    // leave the editor alone.
     void setBackColor(quint32 New_BackColor);
     void setAlignment(qint16 New_Alignment);
     void setFontBold(bool New_FontBold);
@@ -33,12 +44,13 @@ public:
     void setPictureAlignment(qint16 New_PictureAlignment);
     void setTextStyle(Cellaro::TextStyleSettings New_TextStyle);
 
-    // Empties the text of every cell of the block (formats stay), then gives
-    // the editor the current cell's text.
+    // Empties the text of every cell of the block (fixed cells included;
+    // formats stay), then gives the editor the current cell's text.
     void Clear();
     // The total of the leading numbers of the block's texts (decimal point;
-    // "12,5" counts 12, a text without a leading number 0). VbError 6 when the
-    // total leaves the double range.
+    // "12,5" counts 12, "3 apples" 3, a text without a leading number 0); 0
+    // for a block without cells. VbError 6 when the total leaves the double
+    // range.
     double Sum();
 
     // Puts the block's texts on the system clipboard as plain text: Tab
