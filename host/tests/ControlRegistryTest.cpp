@@ -2,6 +2,7 @@
 
 #include "ExpectVbError.h"
 
+#include <QLibrary>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -66,31 +67,71 @@ TEST(ControlRegistry, SecondFactoryForANameIsRefusedAndOnlyTheOwnerUnregisters) 
     EXPECT_TRUE(registry.unregisterClass(name, MakeOtherProbe));
 }
 
-// Libraries may load on several threads at once; every registration must
-// arrive, and lookups meanwhile must not see a half-changed registry.
-TEST(ControlRegistry, RegistersFromManyThreadsAtOnce) {
+// A control library holds a ClassRegistration as a static object: its class
+// is served while the library is loaded and is gone once it unloads, so that
+// the registry never calls into unmapped code. A registration that was
+// refused takes nothing from the name's owner when it ends.
+TEST(ControlRegistry, AClassRegistrationServesTheNameWhileItsLibraryIsLoaded) {
     ControlRegistry& registry = ControlRegistry::instance();
-    constexpr int Threads = 8, PerThread = 300;
-    std::atomic<int> refused{0};
+    const QString fromLibrary = QStringLiteral("probe.FromLibrary");
+    QLibrary library(QStringLiteral(REGISTERING_LIBRARY));
+    ASSERT_FALSE(registry.contains(fromLibrary));
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    EXPECT_TRUE(registry.contains(fromLibrary));
+    {
+        QWidget form;
+        EXPECT_TRUE(registry.create(fromLibrary, &form, QStringLiteral("X")));
+    }
+    ASSERT_TRUE(library.unload()) << library.errorString().toStdString();
+    EXPECT_FALSE(registry.contains(fromLibrary));
+
+    const QString name = QStringLiteral("probe.Scoped");
+    {
+        const ClassRegistration owner(name, MakeProbe);
+        EXPECT_TRUE(registry.contains(name));
+        { const ClassRegistration refused(name, MakeOtherProbe); }
+        EXPECT_TRUE(registry.contains(name));
+        EXPECT_TRUE(registry.unregisterClass(name, MakeProbe));  // still the owner's
+        EXPECT_TRUE(registry.registerClass(name, MakeProbe));
+    }
+    EXPECT_FALSE(registry.contains(name));
+}
+
+// Libraries may load and unload on several threads at once; every
+// registration and removal must arrive, and lookups meanwhile must not see a
+// half-changed registry. The threads start together and keep adding and
+// removing names of their own, so that the map's tree is rebalanced all the
+// time: without the registry's lock AddressSanitizer reports a use of freed
+// tree nodes (and ThreadSanitizer the race itself).
+TEST(ControlRegistry, RegistersAndUnregistersFromManyThreadsAtOnce) {
+    ControlRegistry& registry = ControlRegistry::instance();
+    constexpr int Threads = 8, Names = 32, Rounds = 500;
+    std::vector<QStringList> names(Threads);
+    for (int t = 0; t < Threads; ++t)
+        for (int i = 0; i < Names; ++i) names[t] << QStringLiteral("thread%1.class%2").arg(t).arg(i);
+    std::atomic<int> failures{0};
+    std::atomic<int> waiting{Threads};
     std::vector<std::thread> threads;
     for (int t = 0; t < Threads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < PerThread; ++i) {
-                const QString name = QStringLiteral("thread%1.Class%2").arg(t).arg(i);
-                if (!registry.registerClass(name, MakeProbe)) ++refused;
-                if (!registry.contains(name)) ++refused;
-                registry.classNames();
+            --waiting;
+            while (waiting > 0) std::this_thread::yield();
+            for (int round = 0; round < Rounds; ++round) {
+                for (const QString& name : names[t])
+                    if (!registry.registerClass(name, MakeProbe) || !registry.contains(name)) ++failures;
+                if (round % 100 == 0) registry.classNames();
+                if (round + 1 == Rounds) break;  // the last round's names stay
+                for (const QString& name : names[t])
+                    if (!registry.unregisterClass(name, MakeProbe) || registry.contains(name)) ++failures;
             }
         });
     for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(failures, 0);
     int found = 0;
     for (const QString& name : registry.classNames()) found += name.startsWith(QLatin1String("thread"));
-    EXPECT_EQ(found, Threads * PerThread);
-    for (int t = 0; t < Threads; ++t)
-        for (int i = 0; i < PerThread; ++i)
-            registry.unregisterClass(QStringLiteral("thread%1.Class%2").arg(t).arg(i), MakeProbe);
-    EXPECT_FALSE(registry.contains(QStringLiteral("thread0.Class0")));
+    EXPECT_EQ(found, Threads * Names);
+    for (const QStringList& list : names)
+        for (const QString& name : list) EXPECT_TRUE(registry.unregisterClass(name, MakeProbe)) << name.toStdString();
 }
 
 }  // namespace
