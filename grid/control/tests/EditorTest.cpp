@@ -2,6 +2,7 @@
 // its text, colours and font; typing written through at once; the arrow keys;
 // the digits-only filter; mouse positions in the control's coordinates.
 #include "ControlFixture.h"
+#include "WarningCollector.h"
 
 #include <ControlHost/OleColor.h>
 
@@ -138,12 +139,15 @@ TEST_F(EditorTest, AnErrorInAHostsHandlerOfAUserActionEndsOnlyThatHandler) {
     grid->setTextMatrix(2, 2, "");
     click(2, 2);
     ASSERT_TRUE(editorShown());
+    WarningCollector warnings;  // each failure is reported, not dropped
     type("12");
     key(Qt::Key_Down);
     EXPECT_EQ(grid->TextMatrix(2, 2), "12");
     EXPECT_EQ(current(), QPoint(3, 2));
     QTest::mouseClick(editor(), Qt::LeftButton);
     EXPECT_TRUE(editorShown());
+    EXPECT_EQ(warnings.lines().filter("host's KeyDown handler failed with error 5").size(), 3);
+    EXPECT_EQ(warnings.lines().filter("host's MouseDown handler failed with error 5").size(), 1);
 }
 
 TEST_F(EditorTest, ArrowKeysMoveTheEditorBetweenCells) {
