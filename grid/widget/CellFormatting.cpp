@@ -64,7 +64,7 @@ short FlexGrid::CellAlignment() const {
 }
 
 void FlexGrid::setCellAlignment(short New_CellAlignment) {
-    if (New_CellAlignment < 0 || New_CellAlignment > 9)
+    if (New_CellAlignment < GridSettings::flexAlignLeftTop || New_CellAlignment > GridSettings::flexAlignGeneral)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение CellAlignment: %1 (0..9)").arg(New_CellAlignment));
     forEachFormatTarget([&](CellFormat& f) { f.alignment = New_CellAlignment; });
 }
@@ -76,7 +76,7 @@ qint32 FlexGrid::CellTextStyle() const {
 }
 
 void FlexGrid::setCellTextStyle(qint32 New_CellTextStyle) {
-    if (New_CellTextStyle < 0 || New_CellTextStyle > 4)
+    if (New_CellTextStyle < GridSettings::flexTextFlat || New_CellTextStyle > GridSettings::flexTextInsetLight)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое значение CellTextStyle: %1 (0..4)").arg(New_CellTextStyle));
     forEachFormatTarget([&](CellFormat& f) { f.textStyle = New_CellTextStyle; });
 }
@@ -92,11 +92,11 @@ void FlexGrid::setCellPicture(const QPixmap& New_CellPicture) {
 
 short FlexGrid::CellPictureAlignment() const {
     const CellFormat* f = d->store.format(d->row, d->col);
-    return f ? f->pictureAlignment : 0;
+    return f ? f->pictureAlignment : qint16(GridSettings::flexAlignLeftTop);
 }
 
 void FlexGrid::setCellPictureAlignment(short New_CellPictureAlignment) {
-    if (New_CellPictureAlignment < 0 || New_CellPictureAlignment > GridSettings::flexPicAlignTile)
+    if (New_CellPictureAlignment < GridSettings::flexAlignLeftTop || New_CellPictureAlignment > GridSettings::flexPicAlignTile)
         Throw(VbError::InvalidCall,
               QStringLiteral("Недопустимое значение CellPictureAlignment: %1 (0..10)").arg(New_CellPictureAlignment));
     forEachFormatTarget([&](CellFormat& f) { f.pictureAlignment = New_CellPictureAlignment; });

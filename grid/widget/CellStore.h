@@ -5,6 +5,8 @@
 // rows with formatted cells, so an unformatted cell costs little more than its
 // text. Moving rows (sort, insert, remove) moves their texts; a QString moves
 // without copying its characters.
+#include <Cellaro/GridSettings.h>
+
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -20,7 +22,7 @@ struct CellFormat {
     quint32 fore = 0;
     qint16 alignment = -1;          // -1: the column's alignment
     qint32 textStyle = -1;          // -1: the grid's text style
-    qint16 pictureAlignment = 0;
+    qint16 pictureAlignment = GridSettings::flexAlignLeftTop;
     float fontWidth = 0;
     std::optional<QFont> font;      // unset: the grid's font
     QPixmap picture;
@@ -35,8 +37,8 @@ public:
     };
     struct ColRecord {
         int width = -1;             // pixels; -1: the default width
-        qint16 alignment = 9;       // general
-        qint16 fixedAlignment = 9;
+        qint16 alignment = GridSettings::flexAlignGeneral;
+        qint16 fixedAlignment = GridSettings::flexAlignGeneral;
         qint32 data = 0;
     };
 

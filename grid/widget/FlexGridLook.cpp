@@ -48,15 +48,15 @@ COLOR_PROPERTY(GridColorFixed, gridColorFixed)
         repaintAll();                                              \
     }
 
-ENUM_PROPERTY(GridLines, gridLines, 0, 3)
-ENUM_PROPERTY(GridLinesFixed, gridLinesFixed, 0, 3)
-ENUM_PROPERTY(TextStyle, textStyle, 0, 4)
-ENUM_PROPERTY(TextStyleFixed, textStyleFixed, 0, 4)
-ENUM_PROPERTY(HighLight, highLight, 0, 2)
-ENUM_PROPERTY(FocusRect, focusRect, 0, 2)
-ENUM_PROPERTY(PictureType, pictureType, 0, 1)
-ENUM_PROPERTY(SelectionMode, selectionMode, 0, 2)
-ENUM_PROPERTY(FillStyle, fillStyle, 0, 1)
+ENUM_PROPERTY(GridLines, gridLines, GridSettings::flexGridNone, GridSettings::flexGridRaised)
+ENUM_PROPERTY(GridLinesFixed, gridLinesFixed, GridSettings::flexGridNone, GridSettings::flexGridRaised)
+ENUM_PROPERTY(TextStyle, textStyle, GridSettings::flexTextFlat, GridSettings::flexTextInsetLight)
+ENUM_PROPERTY(TextStyleFixed, textStyleFixed, GridSettings::flexTextFlat, GridSettings::flexTextInsetLight)
+ENUM_PROPERTY(HighLight, highLight, GridSettings::flexHighlightNever, GridSettings::flexHighlightWithFocus)
+ENUM_PROPERTY(FocusRect, focusRect, GridSettings::flexFocusNone, GridSettings::flexFocusHeavy)
+ENUM_PROPERTY(PictureType, pictureType, GridSettings::flexPictureColor, GridSettings::flexPictureMonochrome)
+ENUM_PROPERTY(SelectionMode, selectionMode, GridSettings::flexSelectionFree, GridSettings::flexSelectionByColumn)
+ENUM_PROPERTY(FillStyle, fillStyle, GridSettings::flexFillSingle, GridSettings::flexFillRepeat)
 
 short FlexGrid::GridLineWidth() const { return d->gridLineWidth; }
 
@@ -69,7 +69,7 @@ void FlexGrid::setGridLineWidth(short New_GridLineWidth) {
 qint32 FlexGrid::Appearance() const { return d->appearance; }
 
 void FlexGrid::setAppearance(qint32 New_Appearance) {
-    CheckRange(New_Appearance, 0, 1, "Appearance");
+    CheckRange(New_Appearance, GridSettings::flexFlat, GridSettings::flex3D, "Appearance");
     d->appearance = New_Appearance;
     applyFrame();
 }
@@ -77,7 +77,7 @@ void FlexGrid::setAppearance(qint32 New_Appearance) {
 qint32 FlexGrid::BorderStyle() const { return d->borderStyle; }
 
 void FlexGrid::setBorderStyle(qint32 New_BorderStyle) {
-    CheckRange(New_BorderStyle, 0, 1, "BorderStyle");
+    CheckRange(New_BorderStyle, GridSettings::flexBorderNone, GridSettings::flexBorderSingle, "BorderStyle");
     d->borderStyle = New_BorderStyle;
     applyFrame();
 }
@@ -105,14 +105,15 @@ void FlexGrid::setAllowBigSelection(bool New_AllowBigSelection) { d->allowBigSel
 qint32 FlexGrid::AllowUserResizing() const { return d->allowUserResizing; }
 
 void FlexGrid::setAllowUserResizing(qint32 New_AllowUserResizing) {
-    CheckRange(New_AllowUserResizing, 0, 3, "AllowUserResizing");
+    CheckRange(New_AllowUserResizing, GridSettings::flexResizeNone, GridSettings::flexResizeBoth, "AllowUserResizing");
     d->allowUserResizing = New_AllowUserResizing;
 }
 
 qint32 FlexGrid::MousePointer() const { return d->mousePointer; }
 
 void FlexGrid::setMousePointer(qint32 New_MousePointer) {
-    if (New_MousePointer != GridSettings::flexCustom) CheckRange(New_MousePointer, 0, 15, "MousePointer");
+    if (New_MousePointer != GridSettings::flexCustom)
+        CheckRange(New_MousePointer, GridSettings::flexDefault, GridSettings::flexSizeAll, "MousePointer");
     d->mousePointer = New_MousePointer;
     applyCursor();
 }
@@ -154,7 +155,7 @@ short FlexGrid::ColAlignment(qint32 index) const {
 void FlexGrid::setColAlignment(qint32 index, short New_ColAlignment) {
     if (index < -1 || index >= d->store.cols())
         Throw(VbError::SubscriptOutOfRange, QStringLiteral("Недопустимый номер столбца: %1").arg(index));
-    CheckRange(New_ColAlignment, 0, 9, "ColAlignment");
+    CheckRange(New_ColAlignment, GridSettings::flexAlignLeftTop, GridSettings::flexAlignGeneral, "ColAlignment");
     for (int c = index == -1 ? 0 : index; c <= (index == -1 ? d->store.cols() - 1 : index); ++c)
         d->store.col(c).alignment = New_ColAlignment;
     repaintAll();
@@ -169,7 +170,7 @@ short FlexGrid::FixedAlignment(qint32 index) const {
 void FlexGrid::setFixedAlignment(qint32 index, short New_FixedAlignment) {
     if (index < -1 || index >= d->store.cols())
         Throw(VbError::SubscriptOutOfRange, QStringLiteral("Недопустимый номер столбца: %1").arg(index));
-    CheckRange(New_FixedAlignment, 0, 9, "FixedAlignment");
+    CheckRange(New_FixedAlignment, GridSettings::flexAlignLeftTop, GridSettings::flexAlignGeneral, "FixedAlignment");
     for (int c = index == -1 ? 0 : index; c <= (index == -1 ? d->store.cols() - 1 : index); ++c)
         d->store.col(c).fixedAlignment = New_FixedAlignment;
     repaintAll();

@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -34,14 +35,45 @@ std::vector<Band> VisibleBands(int fixedCount, int first, int count, int limit, 
     return bands;
 }
 
+// Where each of the nine positions puts a cell's text or picture. Each entry
+// stands at the index of its own value, so the table is read by the value.
+struct CellPosition {
+    GridSettings::AlignmentSettings alignment;
+    Qt::AlignmentFlag horizontal;
+    Qt::AlignmentFlag vertical;
+};
+constexpr CellPosition CellPositions[] = {
+    {GridSettings::flexAlignLeftTop, Qt::AlignLeft, Qt::AlignTop},
+    {GridSettings::flexAlignLeftCenter, Qt::AlignLeft, Qt::AlignVCenter},
+    {GridSettings::flexAlignLeftBottom, Qt::AlignLeft, Qt::AlignBottom},
+    {GridSettings::flexAlignCenterTop, Qt::AlignHCenter, Qt::AlignTop},
+    {GridSettings::flexAlignCenterCenter, Qt::AlignHCenter, Qt::AlignVCenter},
+    {GridSettings::flexAlignCenterBottom, Qt::AlignHCenter, Qt::AlignBottom},
+    {GridSettings::flexAlignRightTop, Qt::AlignRight, Qt::AlignTop},
+    {GridSettings::flexAlignRightCenter, Qt::AlignRight, Qt::AlignVCenter},
+    {GridSettings::flexAlignRightBottom, Qt::AlignRight, Qt::AlignBottom},
+};
+constexpr bool EachPositionAtItsValue() {
+    for (size_t i = 0; i < std::size(CellPositions); ++i)
+        if (size_t(CellPositions[i].alignment) != i) return false;
+    return true;
+}
+static_assert(std::size(CellPositions) == size_t(GridSettings::flexAlignGeneral), "one entry per position before general");
+static_assert(EachPositionAtItsValue(), "the entry of each position stands at its value");
+
+// The position of one of the nine values; the setters let no other value in.
+const CellPosition& PositionOf(int alignment) {
+    const bool known = alignment >= GridSettings::flexAlignLeftTop && alignment <= GridSettings::flexAlignRightBottom;
+    return CellPositions[known ? alignment : GridSettings::flexAlignLeftTop];
+}
+
 Qt::Alignment QtAlignment(int alignment, const QString& text) {
     if (alignment == GridSettings::flexAlignGeneral) {
         double ignored = 0;
         return Qt::AlignVCenter | (ReadCellNumber(text, &ignored) ? Qt::AlignRight : Qt::AlignLeft);
     }
-    static const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    static const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    return horizontal[alignment / 3] | vertical[alignment % 3];
+    const CellPosition& position = PositionOf(alignment);
+    return position.horizontal | position.vertical;
 }
 
 void DrawPicture(QPainter& p, const QRect& box, const QPixmap& picture, int alignment) {
@@ -51,11 +83,12 @@ void DrawPicture(QPainter& p, const QRect& box, const QPixmap& picture, int alig
         p.drawTiledPixmap(box, picture);
     } else {
         const QSize size = picture.deviceIndependentSize().toSize();
+        const CellPosition& position = PositionOf(alignment);
         int x = box.left(), y = box.top();
-        if (alignment / 3 == 1) x = box.left() + (box.width() - size.width()) / 2;
-        if (alignment / 3 == 2) x = box.right() + 1 - size.width();
-        if (alignment % 3 == 1) y = box.top() + (box.height() - size.height()) / 2;
-        if (alignment % 3 == 2) y = box.bottom() + 1 - size.height();
+        if (position.horizontal == Qt::AlignHCenter) x = box.left() + (box.width() - size.width()) / 2;
+        if (position.horizontal == Qt::AlignRight) x = box.right() + 1 - size.width();
+        if (position.vertical == Qt::AlignVCenter) y = box.top() + (box.height() - size.height()) / 2;
+        if (position.vertical == Qt::AlignBottom) y = box.bottom() + 1 - size.height();
         p.save();
         p.setClipRect(box);
         p.drawPixmap(x, y, picture);

@@ -8,12 +8,33 @@
 #include <QPalette>
 #include <QShowEvent>
 #include <QTimer>
+#include <iterator>
 
 namespace {
 
 // The hover timer follows the pointer only while it is over the control; one
 // tick per frame is as often as the look can change on screen.
 constexpr int HoverIntervalMs = 15;
+
+// Where the label puts its text for each named alignment (always at the top).
+// Each entry stands at the index of its own value, so the table is read by
+// the value.
+struct AlignmentPlace {
+    Vistel::Alignments alignment;
+    Qt::AlignmentFlag horizontal;
+};
+constexpr AlignmentPlace AlignmentPlaces[] = {
+    {Vistel::LeftJustify, Qt::AlignLeft},
+    {Vistel::RightJustify, Qt::AlignRight},
+    {Vistel::Center, Qt::AlignHCenter},
+};
+constexpr bool EachPlaceAtItsValue() {
+    for (size_t i = 0; i < std::size(AlignmentPlaces); ++i)
+        if (size_t(AlignmentPlaces[i].alignment) != i) return false;
+    return true;
+}
+static_assert(std::size(AlignmentPlaces) == size_t(Vistel::Center) + 1, "one entry per named alignment");
+static_assert(EachPlaceAtItsValue(), "the entry of each alignment stands at its value");
 
 }  // namespace
 
@@ -77,8 +98,8 @@ void Vistel::Private::ApplyMouseIcon() {
 }
 
 void Vistel::Private::ApplyAlignment() {
-    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    if (alignment >= LeftJustify && alignment <= Center) lblLink->setAlignment(horizontal[alignment] | Qt::AlignTop);
+    if (alignment >= LeftJustify && alignment <= Center)
+        lblLink->setAlignment(AlignmentPlaces[alignment].horizontal | Qt::AlignTop);
 }
 
 // The label's border from BorderStyle and Appearance; a value outside the

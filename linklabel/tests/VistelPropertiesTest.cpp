@@ -58,15 +58,28 @@ TEST(VistelExecute, TypeOutsideNamedValuesIsKeptAndLeavesTargetAlone) {
     EXPECT_EQ(control.Execute(), "mailto:x@y.ru");
 }
 
-TEST(VistelLayout, AlignmentOutsideNamedValuesIsStoredWithoutEffect) {
+// Each named alignment places the caption at the top, on its own side; a
+// value outside the named ones is kept but leaves the caption where it was.
+TEST(VistelLayout, EachNamedAlignmentPlacesTheCaptionAndOtherValuesChangeNothing) {
+    struct Step {
+        Vistel::Alignments alignment;
+        Qt::Alignment shown;
+    };
+    const Step steps[] = {
+        {Vistel::Center, Qt::AlignHCenter | Qt::AlignTop},
+        {Vistel::LeftJustify, Qt::AlignLeft | Qt::AlignTop},
+        {Vistel::RightJustify, Qt::AlignRight | Qt::AlignTop},
+        {Vistel::Center, Qt::AlignHCenter | Qt::AlignTop},
+        {Vistel::Alignments(5), Qt::AlignHCenter | Qt::AlignTop},
+        {Vistel::Alignments(-1), Qt::AlignHCenter | Qt::AlignTop},
+    };
     Vistel control;
-    control.setAlignment(Vistel::Center);
-    ASSERT_EQ(LabelOf(control)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    control.setAlignment(Vistel::Alignments(5));
-    EXPECT_EQ(control.Alignment(), 5);
-    EXPECT_EQ(LabelOf(control)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    control.setAlignment(Vistel::RightJustify);
-    EXPECT_EQ(LabelOf(control)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(int(step.alignment));
+        control.setAlignment(step.alignment);
+        EXPECT_EQ(control.Alignment(), step.alignment);
+        EXPECT_EQ(LabelOf(control)->alignment(), step.shown);
+    }
 }
 
 TEST(VistelLayout, AutoSizeFollowsTheCaptionAndResetsAlignment) {
