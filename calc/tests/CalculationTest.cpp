@@ -1,5 +1,6 @@
 #include "AnnuityCalculation.h"
 #include "DifferentiatedCalculation.h"
+#include "ExpectVbError.h"
 #include <PavoraCore/NumberText.h>
 
 #include <PavoraCore/VbError.h>
@@ -75,12 +76,7 @@ TEST(AnnuityPayment, CommissionOutsideSixteenBitsOverflows) {
     LoanTerms t = Loan("1000", "12", "12");
     t.komisMode = KomisMode::FirstPayment;
     t.RazKomisText = "40000";
-    try {
-        AnnuityPayment(t);
-        FAIL();
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), VbError::Overflow);
-    }
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [&] { AnnuityPayment(t); }));
 }
 
 TEST(DifferentiatedCalculation, TotalsIncomeAndVerdict) {

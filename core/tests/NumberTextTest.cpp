@@ -1,20 +1,13 @@
 #include <PavoraCore/NumberText.h>
 
+#include "ExpectVbError.h"
+
 #include <PavoraCore/VbError.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-int ErrorNumber(auto&& call) {
-    try {
-        call();
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(NumberFromText, ReadsTheLocaleForm) {
     const struct {
@@ -31,8 +24,8 @@ TEST(NumberFromText, ReadsTheLocaleForm) {
 
 TEST(NumberFromText, RefusesWhatIsNotANumber) {
     for (const char* text : {"", " ", ",", "1,2,", "12.5", "abc", "1 2", "1E", "--1", "1,5x", "E5"})
-        EXPECT_EQ(ErrorNumber([&] { NumberFromText(text); }), VbError::TypeMismatch) << '"' << text << '"';
-    EXPECT_EQ(ErrorNumber([] { NumberFromText("1E400"); }), VbError::Overflow);
+        EXPECT_TRUE(ExpectVbError(VbError::TypeMismatch, [&] { NumberFromText(text); })) << '"' << text << '"';
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { NumberFromText("1E400"); }));
 }
 
 TEST(ReadNumberText, TellsNumbersMalformedTextsAndOverflowApartWithoutThrowing) {
@@ -55,10 +48,13 @@ TEST(ReadNumberText, TellsNumbersMalformedTextsAndOverflowApartWithoutThrowing) 
             EXPECT_EQ(reading.value, c.value) << c.text;
         }
         // The throwing and the optional readings agree with it.
-        const int expectedError = c.status == NumberTextStatus::Number     ? 0
-                                  : c.status == NumberTextStatus::Overflow ? VbError::Overflow
-                                                                           : VbError::TypeMismatch;
-        EXPECT_EQ(ErrorNumber([&] { NumberFromText(c.text); }), expectedError) << c.text;
+        if (c.status == NumberTextStatus::Number) {
+            EXPECT_EQ(NumberFromText(c.text), c.value) << c.text;
+        } else {
+            const std::int32_t expectedError =
+                c.status == NumberTextStatus::Overflow ? VbError::Overflow : VbError::TypeMismatch;
+            EXPECT_TRUE(ExpectVbError(expectedError, [&] { NumberFromText(c.text); })) << c.text;
+        }
         EXPECT_EQ(TryNumberFromText(c.text).has_value(), c.status == NumberTextStatus::Number) << c.text;
     }
 }
@@ -82,8 +78,8 @@ TEST(Int16FromText, RoundsHalvesToEvenAndChecksTheRange) {
     EXPECT_EQ(Int16FromText("2,5"), 2);
     EXPECT_EQ(Int16FromText("3,5"), 4);
     EXPECT_EQ(Int16FromText("-32768"), -32768);
-    EXPECT_EQ(ErrorNumber([] { Int16FromText("32768"); }), VbError::Overflow);
-    EXPECT_EQ(ErrorNumber([] { Int16FromText("x"); }), VbError::TypeMismatch);
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { Int16FromText("32768"); }));
+    EXPECT_TRUE(ExpectVbError(VbError::TypeMismatch, [] { Int16FromText("x"); }));
 }
 
 TEST(TextFromNumber, WritesTheShortestFifteenDigitForm) {
@@ -96,7 +92,7 @@ TEST(TextFromNumber, WritesTheShortestFifteenDigitForm) {
         {-0.0, "0"}, {88.8487886783417, "88,8487886783417"}, {1234.5, "1234,5"}, {0.0001, "0,0001"},
     };
     for (const auto& c : cases) EXPECT_EQ(TextFromNumber(c.value), c.text) << c.value;
-    EXPECT_EQ(ErrorNumber([] { TextFromNumber(INFINITY); }), VbError::Overflow);
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { TextFromNumber(INFINITY); }));
 }
 
 TEST(Round2, RoundsTheExactBinaryValue) {

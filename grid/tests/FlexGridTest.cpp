@@ -1,5 +1,6 @@
 // The grid widget's members: current cell and block with their events, texts,
 // structure, sorting, geometry and scrolling, formats and the errors.
+#include "ExpectVbError.h"
 #include "FlexGrid.h"
 #include "GridTestApp.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,16 +62,6 @@ protected:
     std::unique_ptr<FlexGrid> grid;
     std::vector<std::string> events;
 };
-
-int ErrorNumber(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const VbError& e) {
-        EXPECT_FALSE(e.description().empty());
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(GridTest, DefaultsAreTwoByTwoWithOneFixedRowAndColumn) {
     EXPECT_EQ(grid->Rows(), 2);
@@ -172,7 +164,7 @@ TEST_F(GridTest, RefusedValuesRaiseErrorsAndChangeNothing) {
     }();
     const std::vector<QString> textsBefore = allTexts();
     for (const auto& c : cases) {
-        EXPECT_EQ(ErrorNumber(c.action), c.number) << c.what;
+        EXPECT_TRUE(ExpectVbError(c.number, c.action)) << c.what;
         EXPECT_EQ(allTexts(), textsBefore) << c.what;
         EXPECT_EQ(grid->Rows(), 5) << c.what;
         EXPECT_EQ(grid->Cols(), 4) << c.what;
@@ -197,7 +189,7 @@ TEST_F(GridTest, RowsAndColsGrowEmptyAndShrinkWithTheirTexts) {
     grid->setRows(2);  // drops rows 2..5; the current cell follows onto the last row
     EXPECT_EQ(grid->Rows(), 2);
     EXPECT_EQ(grid->Row(), 1);
-    EXPECT_EQ(ErrorNumber([&] { (void)grid->TextMatrix(2, 0); }), VbError::SubscriptOutOfRange);
+    EXPECT_TRUE(ExpectVbError(VbError::SubscriptOutOfRange, [&] { (void)grid->TextMatrix(2, 0); }));
     grid->setRows(4);  // rows come back empty: the dropped texts are gone
     EXPECT_EQ(grid->TextMatrix(3, 2), "");
     EXPECT_EQ(grid->TextMatrix(1, 2), "1,2");
@@ -273,7 +265,7 @@ TEST_F(GridTest, AddItemAndRemoveItem) {
     EXPECT_EQ(grid->FixedRows(), 0);
     grid->RemoveItem(0);
     EXPECT_EQ(grid->Rows(), 1);
-    EXPECT_EQ(ErrorNumber([&] { grid->RemoveItem(0); }), VbError::InvalidCall);
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->RemoveItem(0); }));
     EXPECT_EQ(grid->TextMatrix(0, 0), "a");
 }
 
@@ -408,10 +400,10 @@ TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheSortAsksCompare) {
         {"ColPosition", [&] { grid->setColPosition(1, 2); }},
         {"Sort", [&] { grid->setSort(GridSettings::flexSortGenericAscending); }},
     };
-    std::vector<int> numbers;
+    std::vector<std::optional<std::int32_t>> numbers;
     QObject::connect(grid.get(), &FlexGrid::Compare, [&](qint32 row1, qint32 row2, short& cmp) {
         if (numbers.empty())
-            for (const Case& c : cases) numbers.push_back(ErrorNumber(c.change));
+            for (const Case& c : cases) numbers.push_back(VbErrorNumber(c.change));
         const int a = grid->TextMatrix(row1, 1).toInt(), b = grid->TextMatrix(row2, 1).toInt();
         cmp = short(a < b ? -1 : (a > b ? 1 : 0));
     });
@@ -431,9 +423,10 @@ TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheSortAsksCompare) {
 // removing that cell from under it is refused, and the move completes.
 TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheCurrentCellMoves) {
     fill(20, 4);
-    std::vector<int> numbers;
-    QObject::connect(grid.get(), &FlexGrid::LeaveCell, [&] { numbers.push_back(ErrorNumber([&] { grid->setRows(2); })); });
-    QObject::connect(grid.get(), &FlexGrid::RowColChange, [&] { numbers.push_back(ErrorNumber([&] { grid->setCols(2); })); });
+    std::vector<std::optional<std::int32_t>> numbers;
+    QObject::connect(grid.get(), &FlexGrid::LeaveCell, [&] { numbers.push_back(VbErrorNumber([&] { grid->setRows(2); })); });
+    QObject::connect(grid.get(), &FlexGrid::RowColChange,
+                     [&] { numbers.push_back(VbErrorNumber([&] { grid->setCols(2); })); });
     grid->setRow(15);
     EXPECT_THAT(numbers, ElementsAre(VbError::InvalidCall, VbError::InvalidCall));
     EXPECT_EQ(grid->Rows(), 20);
@@ -561,7 +554,7 @@ TEST_F(GridTest, SizesAreTwipsAndCellBoxIsRelativeToTheWidget) {
     EXPECT_EQ(grid->RowPos(2), 750);
     grid->setColWidth(-1, -1);  // every column back to the default width
     EXPECT_EQ(grid->ColWidth(0), grid->ColWidth(3));
-    EXPECT_EQ(ErrorNumber([&] { (void)grid->ColWidth(4); }), VbError::SubscriptOutOfRange);
+    EXPECT_TRUE(ExpectVbError(VbError::SubscriptOutOfRange, [&] { (void)grid->ColWidth(4); }));
 }
 
 // A position beyond the 32-bit twips range is an overflow error, not a
@@ -586,7 +579,7 @@ TEST_F(GridTest, PositionsPastTheTwipsRangeRaiseOverflow) {
         {"CellLeft", [&] { (void)grid->CellLeft(); }},  // beyond the fixed columns even in view
         {"CellTop", [&] { (void)grid->CellTop(); }},
     };
-    for (const auto& [what, read] : cases) EXPECT_EQ(ErrorNumber(read), VbError::Overflow) << what;
+    for (const auto& [what, read] : cases) EXPECT_TRUE(ExpectVbError(VbError::Overflow, read)) << what;
 }
 
 TEST_F(GridTest, ReadingCellTopScrollsTheCurrentCellIntoView) {

@@ -1,3 +1,5 @@
+#include "ExpectVbError.h"
+
 #include <ControlHost/OleColor.h>
 #include <ControlHost/Twips.h>
 #include <ControlHost/VariantConvert.h>
@@ -6,17 +8,6 @@
 
 using namespace ControlHost;
 
-namespace {
-int ErrorNumber(const QVariant& v) {
-    try {
-        ToInt32(v);
-    } catch (const VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
-}  // namespace
-
 TEST(VariantConvert, WholeNumberRules) {
     EXPECT_EQ(ToInt32(QVariant(2.5)), 2);
     EXPECT_EQ(ToInt32(QVariant(3.5)), 4);
@@ -24,8 +15,8 @@ TEST(VariantConvert, WholeNumberRules) {
     EXPECT_EQ(ToInt32(QVariant(QStringLiteral("7,5"))), 8);
     EXPECT_EQ(ToInt32(QVariant(true)), -1);
     EXPECT_EQ(ToInt32(QVariant()), 0);
-    EXPECT_EQ(ErrorNumber(QVariant(3e9)), VbError::Overflow);
-    EXPECT_EQ(ErrorNumber(QVariant(QStringLiteral("abc"))), VbError::TypeMismatch);
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { ToInt32(QVariant(3e9)); }));
+    EXPECT_TRUE(ExpectVbError(VbError::TypeMismatch, [] { ToInt32(QVariant(QStringLiteral("abc"))); }));
     EXPECT_THROW(ToInt16(QVariant(40000)), VbError);
 }
 

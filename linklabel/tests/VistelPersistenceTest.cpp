@@ -6,6 +6,8 @@
 #include <ControlHost/OleColor.h>
 #include <PavoraCore/VbError.h>
 
+#include "ExpectVbError.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -173,12 +175,7 @@ TEST(VistelPersistence, BadStoredValuesRaiseNumberedErrorsAfterTheEarlierOnes) {
         bag.WriteProperty(QString::fromLatin1(c.name), c.value);
         bag.WriteProperty("ExecuteType", qint32(Vistel::CLICK_EVENT));
         Vistel control;
-        try {
-            control.ReadProperties(bag);
-            ADD_FAILURE() << "no error";
-        } catch (const VbError& e) {
-            EXPECT_EQ(e.number(), c.error);
-        }
+        EXPECT_TRUE(ExpectVbError(c.error, [&] { control.ReadProperties(bag); }));
         EXPECT_EQ(control.BackColor(), 0x00FF00u);  // read before the failing one
         if (QString::fromLatin1(c.name) == "MouseIcon") EXPECT_EQ(control.ExecuteType(), Vistel::CLICK_EVENT);
         else EXPECT_EQ(control.ExecuteType(), Vistel::URL);

@@ -39,14 +39,9 @@ TEST_F(CellObjectsTest, CellsPastTheLastRowOrColumnFails) {
     struct Case {
         int row, col;
     };
-    for (const Case c : {Case{6, 0}, Case{-1, 0}, Case{2, 5}}) {
-        try {
-            grid->Cells(c.row, c.col);
-            ADD_FAILURE() << c.row << "," << c.col;
-        } catch (const VbError& e) {
-            EXPECT_EQ(e.number(), VbError::SubscriptOutOfRange);
-        }
-    }
+    for (const Case c : {Case{6, 0}, Case{-1, 0}, Case{2, 5}})
+        EXPECT_TRUE(ExpectVbError(VbError::SubscriptOutOfRange, [&] { grid->Cells(c.row, c.col); }))
+            << c.row << "," << c.col;
     EXPECT_EQ(grid->Row(), 2);  // the good row of the last case was taken
 }
 
@@ -122,12 +117,7 @@ TEST_F(CellObjectsTest, ASumPastTheDoubleRangeIsAnOverflow) {
     grid->setTextMatrix(1, 1, "1e308");
     grid->setTextMatrix(1, 2, "1e308");
     grid->SelectRC(1, 1, 1, 2);
-    try {
-        grid->Selection().Sum();
-        ADD_FAILURE();
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), VbError::Overflow);
-    }
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [&] { grid->Selection().Sum(); }));
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 #include <QMimeData>
 #include <QRegularExpression>
 
-#include <functional>
-#include <optional>
 
 namespace {
 
@@ -37,14 +35,6 @@ protected:
     void setTexts(int row, int col, const QList<QStringList>& rows) {
         for (int i = 0; i < rows.size(); ++i)
             for (int j = 0; j < rows[i].size(); ++j) grid->setTextMatrix(row + i, col + j, rows[i][j]);
-    }
-    std::optional<int> errorOf(const std::function<void()>& action) {
-        try {
-            action();
-            return std::nullopt;
-        } catch (const VbError& e) {
-            return e.number();
-        }
     }
     // Pastes `text` with a one-cell selection at (row, col).
     void pasteAt(int row, int col, const QString& text) {
@@ -104,7 +94,7 @@ TEST_F(ClipboardTest, CopyOfABlockGivenFromItsLowerEndFailsBeforeTouchingTheClip
     };
     for (const Block b : {Block{3, 1, 1, 2}, Block{2, 2, 1, 2}, Block{3, 3, 1, 1}}) {
         grid->SelectRC(b.row1, b.col1, b.row2, b.col2);
-        EXPECT_EQ(errorOf([&] { grid->Selection().CopyToClipboard(); }), 5);
+        EXPECT_TRUE(ExpectVbError(5, [&] { grid->Selection().CopyToClipboard(); }));
         EXPECT_EQ(Clipboard()->text(), "kept");
     }
 }
@@ -221,7 +211,7 @@ TEST_F(ClipboardTest, PasteOfATextEndingInALoneCrFailsBeforeTouchingTheGrid) {
         grid->setRow(1);
         grid->setCol(1);
         Clipboard()->setText(text);
-        EXPECT_EQ(errorOf([&] { grid->Selection().PasteFromClipboard(); }), 5);
+        EXPECT_TRUE(ExpectVbError(5, [&] { grid->Selection().PasteFromClipboard(); }));
         EXPECT_EQ(texts(), before);
         EXPECT_EQ(block(), "(1,1)-(1,1)");
     }

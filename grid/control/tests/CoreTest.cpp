@@ -113,14 +113,9 @@ TEST_F(CoreTest, IndexVariantsConvertByTheWholeNumberRules) {
                        {1e10, 1, VbError::Overflow},
                        {99, 1, VbError::SubscriptOutOfRange},
                        {1, -1, VbError::SubscriptOutOfRange}};
-    for (const Bad& b : bad) {
-        try {
-            grid->setTextMatrix(b.row, b.col, "x");
-            ADD_FAILURE() << "no error for " << b.row.toString().toStdString();
-        } catch (const VbError& e) {
-            EXPECT_EQ(e.number(), b.number) << b.row.toString().toStdString();
-        }
-    }
+    for (const Bad& b : bad)
+        EXPECT_TRUE(ExpectVbError(b.number, [&] { grid->setTextMatrix(b.row, b.col, "x"); }))
+            << b.row.toString().toStdString() << ", " << b.col.toString().toStdString();
     EXPECT_TRUE(changed.isEmpty());
     // Cells moves the row before it reads a bad column.
     grid->setRow(1);
@@ -333,11 +328,7 @@ TEST_F(CoreTest, RefusedColumnCountsLeaveGridAndArraysAlone) {
         EXPECT_EQ(grid->Cols(), 4);
         EXPECT_EQ(grid->DataColName(3), "Поле 2");
     }
-    try {
-        grid->setCols(std::numeric_limits<qint32>::min());
-    } catch (const VbError& e) {
-        EXPECT_EQ(e.number(), VbError::Overflow);
-    }
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [&] { grid->setCols(std::numeric_limits<qint32>::min()); }));
     EXPECT_TRUE(changed.count("Cols") == 1);  // only the successful let
 }
 

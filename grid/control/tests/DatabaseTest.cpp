@@ -4,6 +4,7 @@
 
 #include <ControlHost/PropertyBag.h>
 
+#include "ExpectVbError.h"
 #include "QtPrinters.h"
 #include "SqliteProbe.h"
 
@@ -51,16 +52,6 @@ protected:
         QStringList texts;
         for (int r = grid->FixedRows(); r < grid->Rows(); ++r) texts << grid->TextMatrix(r, c);
         return texts;
-    }
-
-    // The number of the VbError `call` throws, 0 when it throws none.
-    static qint32 ErrorOf(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const VbError& e) {
-            return e.number();
-        }
-        return 0;
     }
 
     QTemporaryDir dir;
@@ -352,9 +343,9 @@ TEST_F(DatabaseTest, IsTableExistAnswersWithoutCreatingAnything) {
 
 TEST_F(DatabaseTest, LoadsOfAMissingFileFailAndCreateNothing) {
     fillGrid();
-    EXPECT_EQ(ErrorOf([&] { grid->LoadFromDatabase(path(), "t"); }), Cellaro::dbFileNotFound);
-    EXPECT_EQ(ErrorOf([&] { grid->LoadColumnFromDatabase(path(), "t", "A", 1); }), Cellaro::dbFileNotFound);
-    EXPECT_EQ(ErrorOf([&] { grid->LoadFromDatabase(dir.path(), "t"); }), Cellaro::dbFileNotFound);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbFileNotFound, [&] { grid->LoadFromDatabase(path(), "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbFileNotFound, [&] { grid->LoadColumnFromDatabase(path(), "t", "A", 1); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbFileNotFound, [&] { grid->LoadFromDatabase(dir.path(), "t"); }));
     EXPECT_FALSE(QFile::exists(path()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     EXPECT_EQ(grid->Rows(), 4);
@@ -386,7 +377,7 @@ TEST_F(DatabaseTest, LoadErrorsBeforeAnyRecordLeaveTheGridAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fillGrid(3, 3);
-        EXPECT_EQ(ErrorOf([&] { c.load(*grid); }), c.number);
+        EXPECT_TRUE(ExpectVbError(c.number, [&] { c.load(*grid); }));
         EXPECT_EQ(grid->Rows(), 3);
         EXPECT_EQ(grid->Cols(), 3);
         EXPECT_EQ(grid->DataColName(1), "A");
@@ -400,13 +391,13 @@ TEST_F(DatabaseTest, ANullValueStopsTheLoadWithTheRowsBeforeItLoaded) {
         db.exec("CREATE TABLE t (A TEXT, X TEXT); INSERT INTO t VALUES ('a1','x1'), ('a2', NULL), ('a3','x3');");
     }
     fillGrid(2, 3);
-    EXPECT_EQ(ErrorOf([&] { grid->LoadFromDatabase(path(), "t"); }), Cellaro::dbInvalidUseOfNull);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidUseOfNull, [&] { grid->LoadFromDatabase(path(), "t"); }));
     EXPECT_EQ(grid->Rows(), 4);
     EXPECT_EQ(column(1), QStringList({"a1", "a2", ""}));
     EXPECT_EQ(column(2), QStringList({"x1", "", ""}));
 
     fillGrid(4, 3);
-    EXPECT_EQ(ErrorOf([&] { grid->LoadColumnFromDatabase(path(), "t", "X", 2); }), Cellaro::dbInvalidUseOfNull);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidUseOfNull, [&] { grid->LoadColumnFromDatabase(path(), "t", "X", 2); }));
     EXPECT_EQ(column(2), QStringList({"x1", "2,2", "3,2"}));
 }
 
@@ -450,7 +441,7 @@ TEST_F(DatabaseTest, SaveErrorsLeaveTheFileExactlyAsItWas) {
         const QByteArray before = FileHash(path());
         fillGrid();
         c.setUp();
-        EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path(), c.table); }), c.number);
+        EXPECT_TRUE(ExpectVbError(c.number, [&] { grid->SaveToDatabase(path(), c.table); }));
         EXPECT_EQ(FileHash(path()), before);
         EXPECT_FALSE(QFile::exists(path() + "-journal"));
     }
@@ -459,11 +450,11 @@ TEST_F(DatabaseTest, SaveErrorsLeaveTheFileExactlyAsItWas) {
 TEST_F(DatabaseTest, ASaveThatFailsLeavesNoNewFileBehind) {
     fillGrid();
     grid->setTextMatrix(0, 2, "A");
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path(), "t"); }), Cellaro::dbDuplicateField);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbDuplicateField, [&] { grid->SaveToDatabase(path(), "t"); }));
     fillGrid();
     grid->setDataColSize(1, -5);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path(), "t"); }), Cellaro::dbInvalidSize);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveColumnToDatabase(path(), "t", 1); }), Cellaro::dbInvalidSize);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidSize, [&] { grid->SaveToDatabase(path(), "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidSize, [&] { grid->SaveColumnToDatabase(path(), "t", 1); }));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
@@ -471,7 +462,7 @@ TEST_F(DatabaseTest, SaveColumnRefusesFixedColumnsAndColumnsOutsideTheGrid) {
     fillGrid();
     for (qint32 column : {0, 3, -1, 100}) {
         SCOPED_TRACE(column);
-        EXPECT_EQ(ErrorOf([&] { grid->SaveColumnToDatabase(path(), "t", column); }), VbError::SubscriptOutOfRange);
+        EXPECT_TRUE(ExpectVbError(VbError::SubscriptOutOfRange, [&] { grid->SaveColumnToDatabase(path(), "t", column); }));
     }
     EXPECT_FALSE(QFile::exists(path()));
 }
@@ -483,22 +474,22 @@ TEST_F(DatabaseTest, PathsThatAreNoDatabaseFileFailCleanly) {
     text.write(QByteArray("This is a plain text file, certainly not a database.\n").repeated(100));
     text.close();
     const QByteArray before = FileHash(path("notes.txt"));
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path("notes.txt"), "t"); }), Cellaro::dbNotADatabase);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveColumnToDatabase(path("notes.txt"), "t", 1); }), Cellaro::dbNotADatabase);
-    EXPECT_EQ(ErrorOf([&] { grid->LoadFromDatabase(path("notes.txt"), "t"); }), Cellaro::dbNotADatabase);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbNotADatabase, [&] { grid->SaveToDatabase(path("notes.txt"), "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbNotADatabase, [&] { grid->SaveColumnToDatabase(path("notes.txt"), "t", 1); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbNotADatabase, [&] { grid->LoadFromDatabase(path("notes.txt"), "t"); }));
     EXPECT_FALSE(grid->IsTableExist(path("notes.txt"), "t"));
     EXPECT_EQ(FileHash(path("notes.txt")), before);
     EXPECT_EQ(grid->Rows(), 4);
 
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(dir.filePath("no/such/folder.db"), "t"); }), Cellaro::dbInvalidPath);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(dir.path(), "t"); }), Cellaro::dbInvalidPath);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase("", "t"); }), Cellaro::dbInvalidPath);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path() + QChar(u'\0') + "x", "t"); }), Cellaro::dbInvalidPath);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(dir.filePath("no/such/folder.db"), "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(dir.path(), "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase("", "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(path() + QChar(u'\0') + "x", "t"); }));
 
     // A pipe would make a reader wait for ever.
     ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path("pipe"), "t"); }), Cellaro::dbInvalidPath);
-    EXPECT_EQ(ErrorOf([&] { grid->LoadFromDatabase(path("pipe"), "t"); }), Cellaro::dbFileNotFound);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(path("pipe"), "t"); }));
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbFileNotFound, [&] { grid->LoadFromDatabase(path("pipe"), "t"); }));
     EXPECT_FALSE(grid->IsTableExist(path("pipe"), "t"));
 }
 
@@ -524,7 +515,7 @@ TEST_F(DatabaseTest, ALockedDatabaseFailsAfterAShortWaitAndChangesNothing) {
     other.exec("BEGIN IMMEDIATE; INSERT INTO t VALUES ('other', 'other');");
 
     grid->setTextMatrix(1, 1, "changed");
-    EXPECT_EQ(ErrorOf([&] { grid->SaveToDatabase(path(), "t"); }), Cellaro::dbLocked);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbLocked, [&] { grid->SaveToDatabase(path(), "t"); }));
     other.exec("ROLLBACK");
     EXPECT_EQ(other.rows("SELECT A, B FROM t ORDER BY rowid"), QStringList({"1,1|1,2", "2,1|2,2", "3,1|3,2"}));
 
@@ -533,7 +524,7 @@ TEST_F(DatabaseTest, ALockedDatabaseFailsAfterAShortWaitAndChangesNothing) {
     other.exec("BEGIN EXCLUSIVE");
     Cellaro loaded;
     loaded.setCols(2);
-    EXPECT_EQ(ErrorOf([&] { loaded.LoadFromDatabase(path(), "t"); }), Cellaro::dbLocked);
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbLocked, [&] { loaded.LoadFromDatabase(path(), "t"); }));
     EXPECT_EQ(loaded.Rows(), 2);
     EXPECT_EQ(loaded.Cols(), 2);
     other.exec("ROLLBACK");

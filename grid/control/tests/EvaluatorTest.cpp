@@ -3,6 +3,8 @@
 // stack and nesting limits, and the fresh start of every call.
 #include <Cellaro/Cellaro.h>
 
+#include "ExpectVbError.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,13 +15,8 @@ namespace {
 class EvaluatorTest : public ::testing::Test {
 protected:
     // The error number Eval raised, or nullopt when it returned.
-    std::optional<int> ErrorOf(const QString& expression) {
-        try {
-            (void)grid.Eval(expression);
-            return std::nullopt;
-        } catch (const VbError& e) {
-            return e.number();
-        }
+    std::optional<std::int32_t> ErrorOf(const QString& expression) {
+        return VbErrorNumber([&] { (void)grid.Eval(expression); });
     }
 
     Cellaro grid;
