@@ -1,6 +1,7 @@
 #include <ControlHost/StoredValues.h>
 
 #include <ControlHost/VariantConvert.h>
+#include <PavoraCore/NumberText.h>
 #include <PavoraCore/VbError.h>
 
 #include <QImage>
@@ -34,13 +35,24 @@ quint32 StoredColor(const QVariant& value) {
 
 QString StoredText(const QVariant& value) {
     switch (value.typeId()) {
-    case QMetaType::QString:
-    case QMetaType::Bool:
+    case QMetaType::QString: return value.toString();
+    case QMetaType::UnknownType: return QString();
+    // The words StoredBool reads back, not Qt's lower-case ones.
+    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
     case QMetaType::Int:
     case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double: return value.toString();
+    case QMetaType::Long:
+    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    case QMetaType::ULong:
+    case QMetaType::ULongLong: return QString::number(value.toULongLong());
+    // With the decimal comma, as every number text of the system is written.
+    case QMetaType::Float:
+    case QMetaType::Double: return QString::fromStdString(TextFromNumber(value.toDouble()));
     default: ThrowTypeMismatch();
     }
 }

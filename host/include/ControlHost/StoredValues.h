@@ -19,7 +19,8 @@ CONTROLHOST_EXPORT bool StoredBool(const QVariant& value);
 // A colour: any whole number from the signed or the unsigned 32-bit range
 // (a system colour &H8000xxxx may come as a negative Long).
 CONTROLHOST_EXPORT quint32 StoredColor(const QVariant& value);
-// A text: a text, or a Boolean or number written as text.
+// A text: a text, or a Boolean or number written as text ("True", "False",
+// numbers with the decimal comma); Empty is the empty text.
 CONTROLHOST_EXPORT QString StoredText(const QVariant& value);
 // A font; nothing else is one.
 CONTROLHOST_EXPORT QFont StoredFont(const QVariant& value);
