@@ -424,7 +424,8 @@ TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheSortAsksCompare) {
 TEST_F(GridTest, MembersThatChangeTheStructureRefuseWhileTheCurrentCellMoves) {
     fill(20, 4);
     std::vector<std::optional<std::int32_t>> numbers;
-    QObject::connect(grid.get(), &FlexGrid::LeaveCell, [&] { numbers.push_back(VbErrorNumber([&] { grid->setRows(2); })); });
+    QObject::connect(grid.get(), &FlexGrid::LeaveCell,
+                     [&] { numbers.push_back(VbErrorNumber([&] { grid->setRows(2); })); });
     QObject::connect(grid.get(), &FlexGrid::RowColChange,
                      [&] { numbers.push_back(VbErrorNumber([&] { grid->setCols(2); })); });
     grid->setRow(15);

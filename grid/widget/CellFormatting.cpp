@@ -96,7 +96,8 @@ short FlexGrid::CellPictureAlignment() const {
 }
 
 void FlexGrid::setCellPictureAlignment(short New_CellPictureAlignment) {
-    if (New_CellPictureAlignment < GridSettings::flexAlignLeftTop || New_CellPictureAlignment > GridSettings::flexPicAlignTile)
+    if (New_CellPictureAlignment < GridSettings::flexAlignLeftTop ||
+        New_CellPictureAlignment > GridSettings::flexPicAlignTile)
         Throw(VbError::InvalidCall,
               QStringLiteral("Недопустимое значение CellPictureAlignment: %1 (0..10)").arg(New_CellPictureAlignment));
     forEachFormatTarget([&](CellFormat& f) { f.pictureAlignment = New_CellPictureAlignment; });

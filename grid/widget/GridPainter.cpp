@@ -58,7 +58,8 @@ constexpr bool EachPositionAtItsValue() {
         if (size_t(CellPositions[i].alignment) != i) return false;
     return true;
 }
-static_assert(std::size(CellPositions) == size_t(GridSettings::flexAlignGeneral), "one entry per position before general");
+static_assert(std::size(CellPositions) == size_t(GridSettings::flexAlignGeneral),
+              "one entry per position before general");
 static_assert(EachPositionAtItsValue(), "the entry of each position stands at its value");
 
 // The position of one of the nine values; the setters let no other value in.

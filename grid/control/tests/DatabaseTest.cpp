@@ -462,7 +462,8 @@ TEST_F(DatabaseTest, SaveColumnRefusesFixedColumnsAndColumnsOutsideTheGrid) {
     fillGrid();
     for (qint32 column : {0, 3, -1, 100}) {
         SCOPED_TRACE(column);
-        EXPECT_TRUE(ExpectVbError(VbError::SubscriptOutOfRange, [&] { grid->SaveColumnToDatabase(path(), "t", column); }));
+        EXPECT_TRUE(
+            ExpectVbError(VbError::SubscriptOutOfRange, [&] { grid->SaveColumnToDatabase(path(), "t", column); }));
     }
     EXPECT_FALSE(QFile::exists(path()));
 }
@@ -481,7 +482,8 @@ TEST_F(DatabaseTest, PathsThatAreNoDatabaseFileFailCleanly) {
     EXPECT_EQ(FileHash(path("notes.txt")), before);
     EXPECT_EQ(grid->Rows(), 4);
 
-    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(dir.filePath("no/such/folder.db"), "t"); }));
+    EXPECT_TRUE(
+        ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(dir.filePath("no/such/folder.db"), "t"); }));
     EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(dir.path(), "t"); }));
     EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase("", "t"); }));
     EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidPath, [&] { grid->SaveToDatabase(path() + QChar(u'\0') + "x", "t"); }));
