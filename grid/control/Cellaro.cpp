@@ -9,7 +9,10 @@
 using ControlHost::ToInt32;
 
 Cellaro::Private::Private(Cellaro* owner)
-    : q(owner), MSFlexGrid1(new FlexGrid(owner)), Text1(new CellEditor(owner)) {
+    : q(owner),
+      MSFlexGrid1(new FlexGrid(owner)),
+      Text1(new CellEditor(owner)),
+      OwnSettings(*owner, {[this] { MSFlexGrid1->setFont(q->font()); }, [this](const char* name) { Changed(name); }}) {
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
 }
 
@@ -148,12 +151,8 @@ CELLARO_DELEGATE_INDEXED(qint32, RowHeight)
 #undef CELLARO_DELEGATE
 #undef CELLARO_DELEGATE_INDEXED
 
-bool Cellaro::Enabled() const { return d->EnabledState; }
-void Cellaro::setEnabled(bool New_Enabled) {
-    d->EnabledState = New_Enabled;  // changeEvent then finds nothing new to report
-    QWidget::setEnabled(New_Enabled);
-    d->Changed("Enabled");
-}
+bool Cellaro::Enabled() const { return d->OwnSettings.Enabled(); }
+void Cellaro::setEnabled(bool New_Enabled) { d->OwnSettings.LetEnabled(New_Enabled); }
 
 QPixmap Cellaro::MouseIcon() const { return d->MSFlexGrid1->MouseIcon(); }
 void Cellaro::setMouseIcon(const QPixmap& New_MouseIcon) {
@@ -162,30 +161,7 @@ void Cellaro::setMouseIcon(const QPixmap& New_MouseIcon) {
 }
 
 QFont Cellaro::Font() const { return d->MSFlexGrid1->Font(); }
-void Cellaro::setFont(const QFont& New_Font) {
-    d->FontLetRunning = true;  // changeEvent leaves the report to the let
-    QWidget::setFont(New_Font);
-    d->FontLetRunning = false;
-    d->MSFlexGrid1->setFont(New_Font);
-    d->Changed("Font");
-}
-
-// Enabled and Font may also be changed through QWidget's own members (a
-// host holding a QWidget*), which the lets above do not see; the change
-// reaches the grid and the host here. A change that only follows the form
-// (a disabled or re-fonted parent) is no change of the property.
-void Cellaro::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        const bool own = !testAttribute(Qt::WA_ForceDisabled);
-        if (own == d->EnabledState) return;
-        d->EnabledState = own;
-        d->Changed("Enabled");
-    } else if (event->type() == QEvent::FontChange && !d->FontLetRunning) {
-        d->MSFlexGrid1->setFont(font());
-        if (testAttribute(Qt::WA_SetFont)) d->Changed("Font");
-    }
-}
+void Cellaro::setFont(const QFont& New_Font) { d->OwnSettings.LetFont(New_Font); }
 
 bool Cellaro::ColIsVisible(const QVariant& index) const { return d->MSFlexGrid1->ColIsVisible(ToInt32(index)); }
 qint32 Cellaro::ColPos(const QVariant& index) const { return d->MSFlexGrid1->ColPos(ToInt32(index)); }

@@ -7,6 +7,8 @@
 #include "Evaluator.h"
 #include "FlexGrid.h"
 
+#include <ControlHost/OwnEnabledAndFont.h>
+
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct Cellaro::Private {
     Cellaro* q;
     FlexGrid* MSFlexGrid1;
     CellEditor* Text1;
+    // Enabled and Font, whichever member sets them (after the widget, whose
+    // font it keeps in step).
+    ControlHost::OwnEnabledAndFont OwnSettings;
 
     // Fields in the order the control declares them.
     bool TextEditFlag = false;
@@ -29,11 +34,6 @@ struct Cellaro::Private {
     std::vector<qint32> DataColSizes;     // entry i: grid column FixedCols + i
     std::vector<QString> DataColNames;
     MouseButtonConst MouseRowColChangeMode = vbMouseLeftButton;
-
-    // The Enabled property as the host last heard of it, and whether the
-    // Font let is running (both for changeEvent).
-    bool EnabledState = true;
-    bool FontLetRunning = false;
 
     // The widget's cell events are handed on from the first host connection on.
     bool EnterCellHandedOn = false;

@@ -107,8 +107,7 @@ void Cellaro::ReadProperties(const PropertyBag& bag) {
     grid.setAllowBigSelection(StoredBool(bag.ReadProperty(Name("AllowBigSelection"), true)));
     for (const IntEntry& e : FrameEntries) Read(grid, bag, e);
     // Restored without a notification, as before the form is shown.
-    d->EnabledState = StoredBool(bag.ReadProperty(Name("Enabled"), true));
-    QWidget::setEnabled(d->EnabledState);
+    d->OwnSettings.RestoreEnabled(StoredBool(bag.ReadProperty(Name("Enabled"), true)));
     ReadInt(grid, bag, "HighLight", 1, &FlexGrid::setHighLight);
     setMouseIcon(StoredPicture(bag.ReadProperty(Name("MouseIcon"))));
     for (const IntEntry& e : PointerEntries) Read(grid, bag, e);

@@ -38,7 +38,11 @@ static_assert(EachPlaceAtItsValue(), "the entry of each alignment stands at its 
 
 }  // namespace
 
-Vistel::Private::Private(Vistel* owner) : q(owner), lblLink(new QLabel(owner)), tmrMouseOver(new QTimer(owner)) {}
+Vistel::Private::Private(Vistel* owner)
+    : q(owner),
+      lblLink(new QLabel(owner)),
+      tmrMouseOver(new QTimer(owner)),
+      ownSettings(*owner, {[this] { ApplyFont(); }, [this](const char* name) { Changed(name); }}) {}
 
 Vistel::Vistel(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
     ControlHost::InstallFontSubstitutions();
@@ -128,7 +132,6 @@ void Vistel::Private::ApplyAll() {
     ApplyFrame();
     ApplyBackground(backColor);
     ApplyTextColor(foreColor);
-    q->QWidget::setEnabled(enabled);
 }
 
 // The label shows the control's font (the pointer's underline comes back
@@ -194,38 +197,11 @@ void Vistel::setForeColor(quint32 New_ForeColor) {
     d->Changed("ForeColor");
 }
 
-bool Vistel::Enabled() const { return d->enabled; }
-void Vistel::setEnabled(bool New_Enabled) {
-    d->enabled = New_Enabled;  // changeEvent then finds nothing new to report
-    QWidget::setEnabled(New_Enabled);
-    d->Changed("Enabled");
-}
+bool Vistel::Enabled() const { return d->ownSettings.Enabled(); }
+void Vistel::setEnabled(bool New_Enabled) { d->ownSettings.LetEnabled(New_Enabled); }
 
 QFont Vistel::Font() const { return font(); }
-void Vistel::setFont(const QFont& New_Font) {
-    d->fontLetRunning = true;  // changeEvent leaves the report to the let
-    QWidget::setFont(New_Font);
-    d->fontLetRunning = false;
-    d->ApplyFont();
-    d->Changed("Font");
-}
-
-// Enabled and Font may also be changed through QWidget's own members (a
-// host holding a QWidget*), which the lets above do not see; the change
-// reaches the label and the host here. A change that only follows the form
-// (a disabled or re-fonted parent) is no change of the property.
-void Vistel::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange) {
-        const bool own = !testAttribute(Qt::WA_ForceDisabled);
-        if (own == d->enabled) return;
-        d->enabled = own;
-        d->Changed("Enabled");
-    } else if (event->type() == QEvent::FontChange && !d->fontLetRunning) {
-        d->ApplyFont();
-        if (testAttribute(Qt::WA_SetFont)) d->Changed("Font");
-    }
-}
+void Vistel::setFont(const QFont& New_Font) { d->ownSettings.LetFont(New_Font); }
 
 Vistel::BorderStyles Vistel::BorderStyle() const { return d->borderStyle; }
 void Vistel::setBorderStyle(BorderStyles New_BorderStyle) {

@@ -50,7 +50,7 @@ void Vistel::InitProperties() {
     d->mouseOverForeColor = Default::MouseOverForeColor;
     d->mouseOverUnderlined = Default::MouseOverUnderlined;
     d->executeType = Default::ExecuteType;
-    d->enabled = Default::Enabled;
+    d->ownSettings.RestoreEnabled(Default::Enabled);
     d->execute = Default::Execute();
     d->autoSize = Default::AutoSize;
     d->alignment = Default::Alignment;
@@ -63,14 +63,11 @@ void Vistel::ReadProperties(const PropertyBag& bag) {
     namespace Default = VistelDefaults;
     d->backColor = ColorValue(bag, "BackColor", Default::BackColor);
     d->foreColor = ColorValue(bag, "ForeColor", Default::ForeColor);
-    d->enabled = BooleanValue(bag, "Enabled", Default::Enabled);
+    d->ownSettings.RestoreEnabled(BooleanValue(bag, "Enabled", Default::Enabled));
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
     // No stored font: the control follows the form's.
     const QFont stored = font.isValid() ? ControlHost::StoredFont(font) : QFont();
-    d->fontLetRunning = true;  // restored without a notification
-    QWidget::setFont(stored);
-    d->fontLetRunning = false;
-    d->ApplyFont();
+    d->ownSettings.RestoreFont(stored);
     d->borderStyle = BorderStyles(WholeValue(bag, "BorderStyle", Default::BorderStyle));
     d->alignment = Alignments(WholeValue(bag, "Alignment", Default::Alignment));
     d->appearance = Appearances(WholeValue(bag, "Appearance", Default::Appearance));
@@ -95,7 +92,7 @@ void Vistel::WriteProperties(PropertyBag& bag) const {
     const auto whole = [](qint32 value) { return QVariant(value); };
     write("BackColor", d->backColor, Default::BackColor);
     write("ForeColor", d->foreColor, Default::ForeColor);
-    write("Enabled", d->enabled, Default::Enabled);
+    write("Enabled", Enabled(), Default::Enabled);
     write("Font", Font(), AmbientFont(this));
     write("BorderStyle", whole(d->borderStyle), whole(Default::BorderStyle));
     write("Alignment", whole(d->alignment), whole(Default::Alignment));

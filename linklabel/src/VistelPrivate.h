@@ -5,6 +5,7 @@
 #include <Vistel/Vistel.h>
 
 #include <ControlHost/OleColor.h>
+#include <ControlHost/OwnEnabledAndFont.h>
 
 #include <QString>
 
@@ -39,15 +40,16 @@ struct Vistel::Private {
     Vistel* q;
     QLabel* lblLink;
     QTimer* tmrMouseOver;
+    // Enabled and Font, whichever member sets them (after the label, whose
+    // font it keeps in step).
+    ControlHost::OwnEnabledAndFont ownSettings;
     bool pressed = false;
     bool inLayout = false;
 
-    bool fontLetRunning = false;  // for changeEvent
-
-    // The stored state; Caption lives in the label, Font in the control.
+    // The stored state; Caption lives in the label, Enabled and Font in the
+    // control.
     quint32 backColor = VistelDefaults::BackColor;
     quint32 foreColor = VistelDefaults::ForeColor;
-    bool enabled = VistelDefaults::Enabled;
     BorderStyles borderStyle = VistelDefaults::BorderStyle;
     Alignments alignment = VistelDefaults::Alignment;
     Appearances appearance = VistelDefaults::Appearance;

@@ -265,6 +265,16 @@ TEST(VistelNotifications, EnabledAndFontNotifyOnceOnEveryPath) {
     form.setEnabled(true);
     EXPECT_TRUE(LabelOf(*control)->isEnabled());
     EXPECT_TRUE(changed.isEmpty());
+
+    // Switched off through QWidget while the form is disabled: read at once,
+    // reported when the form comes back.
+    form.setEnabled(false);
+    static_cast<QWidget*>(control)->setEnabled(false);
+    EXPECT_FALSE(control->Enabled());
+    form.setEnabled(true);
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(changed[0][0].toString(), "Enabled");
+    EXPECT_FALSE(LabelOf(*control)->isEnabled());
 }
 
 }  // namespace

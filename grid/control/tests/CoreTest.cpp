@@ -437,6 +437,15 @@ TEST_F(CoreTest, EnabledAndFontNotifyOnceOnEveryPath) {
     form.setEnabled(true);
     EXPECT_TRUE(changed.isEmpty());
     EXPECT_TRUE(widget()->isEnabled());
+
+    // Switched off through QWidget while the form is disabled: read at once,
+    // reported when the form comes back.
+    form.setEnabled(false);
+    static_cast<QWidget*>(grid)->setEnabled(false);
+    EXPECT_FALSE(grid->Enabled());
+    form.setEnabled(true);
+    EXPECT_EQ(changed, QStringList{"Enabled"});
+    EXPECT_FALSE(widget()->isEnabled());
 }
 
 TEST_F(CoreTest, EnabledCoversBothConstituents) {

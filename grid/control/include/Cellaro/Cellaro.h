@@ -338,7 +338,9 @@ public:
 
     // The enabled state of the control as a whole (grid and editor), True by
     // default. Set here or through QWidget::setEnabled, it notifies the host
-    // once; a disabled form leaves the property as it is.
+    // once; a disabled form leaves the property as it is. Set through QWidget
+    // while the form is disabled, it reads right at once and notifies when
+    // the form is enabled again.
     bool Enabled() const;
     void setEnabled(bool New_Enabled);
 
@@ -734,10 +736,6 @@ signals:
 protected:
     // Keeps the grid filling the control; the editor stays where it is.
     void resizeEvent(QResizeEvent* event) override;
-    // A change of the enabled state or the font made through QWidget's own
-    // members reaches the grid and notifies the host once ("Enabled",
-    // "Font"); a change that only follows the parent form is none.
-    void changeEvent(QEvent* event) override;
     // Hands EnterCell, LeaveCell and SelChange on from the grid once a host
     // first connects to them.
     void connectNotify(const QMetaMethod& signal) override;
