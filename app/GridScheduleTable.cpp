@@ -1,5 +1,8 @@
 #include "GridScheduleTable.h"
 
+// The schedules' alignments are the grid's own values.
+static_assert(ScheduleTable::CentreTop == GridSettings::flexAlignCenterTop);
+
 std::int32_t GridScheduleTable::rowCount() const { return grid_.Rows(); }
 
 void GridScheduleTable::setRowCount(std::int32_t rows) { grid_.setRows(rows); }

@@ -61,7 +61,7 @@ void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::s
     constexpr std::int32_t Last = ScheduleTable::MaxMonths;
     t.setRowCount(Last + 1);
     for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
-        t.setCellAlignment(0, c, 3);
+        t.setCellAlignment(0, c, ScheduleTable::CentreTop);
         t.setColumnWidth(c, Columns[c].width);
         t.setCellText(0, c, Columns[c].title);
     }

@@ -31,12 +31,12 @@ void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const
                                  const std::string& deffALLsummBANK) {
     t.setRowCount(static_cast<std::int32_t>(std::nearbyint(NumberFromText(terms.MES) + 1)));
     for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
-        t.setCellAlignment(0, c, 3);
+        t.setCellAlignment(0, c, ScheduleTable::CentreTop);
         t.setColumnWidth(c, Columns[c].width);
         t.setCellText(0, c, Columns[c].title);
     }
     const std::int32_t n = Months(terms);
-    for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellAlignment(k, Month, 3); });
+    for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellAlignment(k, Month, ScheduleTable::CentreTop); });
     for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellText(k, Month, std::to_string(k)); });
     for (std::int32_t k = 1; k <= n; ++k)
         Guarded([&] {

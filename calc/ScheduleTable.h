@@ -22,7 +22,10 @@ public:
 
     virtual std::string cellText(std::int32_t row, std::int32_t col) = 0;
     virtual void setCellText(std::int32_t row, std::int32_t col, const std::string& text) = 0;
-    // Alignment values of the grid control's cells (3 is centred).
+    // The grid control's cell alignments that the schedules use; 0 (left,
+    // top) is also what a cell has before anything is set.
+    static constexpr std::int16_t CentreTop = 3;
+    // An alignment value of the grid control's cells.
     virtual void setCellAlignment(std::int32_t row, std::int32_t col, std::int16_t alignment) = 0;
     virtual void setColumnWidth(std::int32_t col, std::int32_t twips) = 0;
 };
