@@ -71,6 +71,7 @@ void Cellaro::setTextMatrix(const QVariant& Row, const QVariant& Col, const QStr
 qint32 Cellaro::Cols() const { return d->MSFlexGrid1->Cols(); }
 void Cellaro::setCols(qint32 New_Cols) {
     d->ResizeColumns(New_Cols);
+    d->EditorFollowsCurrentCell();
     d->Changed("Cols");
 }
 qint32 Cellaro::Col() const { return d->MSFlexGrid1->Col(); }
@@ -80,11 +81,21 @@ void Cellaro::setCol(qint32 New_Col) {
     if (d->ScrollFlag) d->BringCellIntoView(false, true);
     d->Changed("Col");
 }
-qint32 Cellaro::Rows() const { return d->MSFlexGrid1->Rows(); }
-void Cellaro::setRows(qint32 New_Rows) {
-    d->MSFlexGrid1->setRows(New_Rows);
-    d->Changed("Rows");
-}
+// Counts of rows, fixed rows and fixed columns: a change may move the
+// current cell or its box, or decide whether the editor may write the cell;
+// the editor follows.
+#define CELLARO_DELEGATE_SIZE(Name)                                                \
+    qint32 Cellaro::Name() const { return d->MSFlexGrid1->Name(); }               \
+    void Cellaro::set##Name(qint32 New_##Name) {                                  \
+        d->MSFlexGrid1->set##Name(New_##Name);                                    \
+        d->EditorFollowsCurrentCell();                                             \
+        d->Changed(#Name);                                                         \
+    }
+CELLARO_DELEGATE_SIZE(Rows)
+CELLARO_DELEGATE_SIZE(FixedRows)
+CELLARO_DELEGATE_SIZE(FixedCols)
+#undef CELLARO_DELEGATE_SIZE
+
 qint32 Cellaro::Row() const { return d->MSFlexGrid1->Row(); }
 void Cellaro::setRow(qint32 New_Row) {
     const auto focusBack = d->HideEditorForMove();
@@ -121,8 +132,6 @@ CELLARO_DELEGATE(quint32, ForeColorFixed, quint32)
 CELLARO_DELEGATE(quint32, ForeColorSel, quint32)
 CELLARO_DELEGATE(quint32, GridColor, quint32)
 CELLARO_DELEGATE(quint32, GridColorFixed, quint32)
-CELLARO_DELEGATE(qint32, FixedCols, qint32)
-CELLARO_DELEGATE(qint32, FixedRows, qint32)
 CELLARO_DELEGATE(Cellaro::GridLineSettings, GridLines, qint32)
 CELLARO_DELEGATE(Cellaro::GridLineSettings, GridLinesFixed, qint32)
 CELLARO_DELEGATE(qint16, GridLineWidth, short)
@@ -167,12 +176,14 @@ bool Cellaro::ColIsVisible(const QVariant& index) const { return d->MSFlexGrid1-
 qint32 Cellaro::ColPos(const QVariant& index) const { return d->MSFlexGrid1->ColPos(ToInt32(index)); }
 void Cellaro::setColPosition(const QVariant& index, qint32 New_ColPosition) {
     d->MSFlexGrid1->setColPosition(ToInt32(index), New_ColPosition);
+    d->EditorFollowsCurrentCell();
     d->Changed("ColPosition");
 }
 bool Cellaro::RowIsVisible(const QVariant& index) const { return d->MSFlexGrid1->RowIsVisible(ToInt32(index)); }
 qint32 Cellaro::RowPos(const QVariant& index) const { return d->MSFlexGrid1->RowPos(ToInt32(index)); }
 void Cellaro::setRowPosition(qint32 index, qint32 New_RowPosition) {
     d->MSFlexGrid1->setRowPosition(index, New_RowPosition);
+    d->EditorFollowsCurrentCell();
     d->Changed("RowPosition");
 }
 qint32 Cellaro::MouseCol() const { return d->MSFlexGrid1->MouseCol(); }
@@ -187,6 +198,7 @@ void Cellaro::setTextArray(const QVariant& index, const QString& New_TextArray) 
 
 void Cellaro::setSort(qint16 New_Sort) {
     d->MSFlexGrid1->setSort(New_Sort);
+    d->EditorFollowsCurrentCell();
     d->Changed("Sort");
 }
 
@@ -215,11 +227,24 @@ void Cellaro::setMouseRowColChange(MouseButtonConst New_MouseRowColChange) {
 
 // ---- Rows and the whole grid ----------------------------------------------------------
 
-void Cellaro::AddItem(const QString& Item) { d->MSFlexGrid1->AddItem(Item); }
-void Cellaro::AddItem(const QString& Item, const QVariant& index) { d->MSFlexGrid1->AddItem(Item, ToInt32(index)); }
-void Cellaro::Clear() { d->MSFlexGrid1->Clear(); }
+// These change texts or move rows under the current cell: the editor follows.
+void Cellaro::AddItem(const QString& Item) {
+    d->MSFlexGrid1->AddItem(Item);
+    d->EditorFollowsCurrentCell();
+}
+void Cellaro::AddItem(const QString& Item, const QVariant& index) {
+    d->MSFlexGrid1->AddItem(Item, ToInt32(index));
+    d->EditorFollowsCurrentCell();
+}
+void Cellaro::Clear() {
+    d->MSFlexGrid1->Clear();
+    d->EditorFollowsCurrentCell();
+}
 void Cellaro::Refresh() { d->MSFlexGrid1->Refresh(); }
-void Cellaro::RemoveItem(const QVariant& index) { d->MSFlexGrid1->RemoveItem(ToInt32(index)); }
+void Cellaro::RemoveItem(const QVariant& index) {
+    d->MSFlexGrid1->RemoveItem(ToInt32(index));
+    d->EditorFollowsCurrentCell();
+}
 
 // ---- The shared objects ----------------------------------------------------------------
 

@@ -50,6 +50,12 @@ struct Cellaro::Private {
     void BringCellIntoView(bool top, bool left);
     // The editor takes the current cell's text.
     void RefreshEditorText();
+    // After a member that changed cell texts or moved rows or columns under
+    // the current cell: the editor takes the current cell's text (else the
+    // next key would write the old text into the cell) and, when shown, is
+    // placed over that cell again, whose box, colours and font may have
+    // changed; the keyboard focus stays where it was.
+    void EditorFollowsCurrentCell();
     // Entry index - FixedCols of the data-column arrays; VbError 9 outside.
     std::size_t DataColumnEntry(const QVariant& index) const;
     // The same for a data column that the grid has: VbError 9 also for a
@@ -69,7 +75,10 @@ struct Cellaro::Private {
     bool GridHasFocus() const;
 
     // ---- The in-cell editor (EditorBehaviour.cpp) ----
-    void PlaceEditor();
+    // Shows the editor over the current cell with its text, colours and
+    // font (TextEdit on only); Take also gives it the keyboard focus.
+    enum class EditorFocus { Take, Leave };
+    void PlaceEditor(EditorFocus focus = EditorFocus::Take);
     // Hides the editor; returns whether it had the keyboard focus, which then
     // belongs to nobody until the caller gives it to the grid (a hidden
     // editor must not leave the window without a focus).

@@ -78,5 +78,6 @@ void Cellaro::setDataColName(const QVariant& index, const QString& New_DataColNa
     d->DataColNames[entry] = New_DataColName;
     if (d->MSFlexGrid1->FixedRows() >= 1)
         d->MSFlexGrid1->setTextMatrix(0, qint32(entry) + d->MSFlexGrid1->FixedCols(), New_DataColName);
+    d->RefreshEditorText();  // the header may be the current cell
     d->Changed("DataColName");
 }

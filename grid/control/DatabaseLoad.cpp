@@ -50,7 +50,7 @@ void Cellaro::LoadFromDatabase(const QString& DataBaseName, const QString& Table
     const auto count = int(fields.size());
     for (qint32 r = grid.FixedRows(); reader.Next(); ++r)
         for (int i = 0; i < count; ++i) grid.setTextMatrix(r, fixedCols + i, reader.Value(i));
-    d->RefreshEditorText();
+    d->EditorFollowsCurrentCell();
 }
 
 void Cellaro::LoadColumnFromDatabase(const QString& DataBaseName, const QString& TableName, const QString& ColumnName,
@@ -74,7 +74,7 @@ void Cellaro::LoadColumnFromDatabase(const QString& DataBaseName, const QString&
     setDataColName(Column, ColumnName);
     setDataColSize(Column, field->size);
     for (qint32 r = grid.FixedRows(); reader.Next(); ++r) grid.setTextMatrix(r, Column, reader.Value(0));
-    d->RefreshEditorText();
+    d->EditorFollowsCurrentCell();
 }
 
 bool Cellaro::IsTableExist(const QString& DataBaseName, const QString& TableName) {

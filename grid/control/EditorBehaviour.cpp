@@ -32,7 +32,7 @@ qint32 CheckedInt32(qint64 value) {
 
 }  // namespace
 
-void Cellaro::Private::PlaceEditor() {
+void Cellaro::Private::PlaceEditor(EditorFocus focus) {
     if (!TextEditFlag) return;
     FlexGrid& grid = *MSFlexGrid1;
 
@@ -52,7 +52,7 @@ void Cellaro::Private::PlaceEditor() {
 
     Text1->show();
     Text1->raise();
-    Text1->setFocus(Qt::OtherFocusReason);
+    if (focus == EditorFocus::Take) Text1->setFocus(Qt::OtherFocusReason);
     Text1->setEditorText(grid.TextMatrix(grid.Row(), grid.Col()));
 
     // A cell colour of 0 means "none of its own": the grid's colour then.
@@ -73,6 +73,11 @@ void Cellaro::Private::PlaceEditor() {
     Text1->setFont(font);
 
     Text1->placeCaret(0);
+}
+
+void Cellaro::Private::EditorFollowsCurrentCell() {
+    RefreshEditorText();
+    if (!Text1->isHidden()) PlaceEditor(Text1->hasFocus() ? EditorFocus::Take : EditorFocus::Leave);
 }
 
 bool Cellaro::Private::HideEditor() {

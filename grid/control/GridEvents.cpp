@@ -40,8 +40,10 @@ void Cellaro::Private::GridMouseDown(qint16& Button, qint16& Shift, float& X, fl
 void Cellaro::Private::OnGridRowColChange() {
     // An error here ends the handling of this event; it does not unwind
     // through the widget, which is in the middle of moving its current cell.
+    // A hidden editor takes the text too: a SelText or Text let would
+    // otherwise write the old cell's text into the new one.
     try {
-        if (!Text1->isHidden()) RefreshEditorText();
+        RefreshEditorText();
     } catch (const VbError&) {
         return;
     }

@@ -118,6 +118,7 @@ void Cellaro::ReadProperties(const PropertyBag& bag) {
     d->MouseRowColChangeMode = MouseButtonConst(ToInt32(bag.ReadProperty(Name("MouseRowColChange"))));
 
     d->ResetDataColumns();
+    d->EditorFollowsCurrentCell();  // the restored size and current cell
 }
 
 void Cellaro::WriteProperties(PropertyBag& bag) const {

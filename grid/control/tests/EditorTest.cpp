@@ -5,6 +5,7 @@
 #include "WarningCollector.h"
 
 #include <ControlHost/OleColor.h>
+#include <ControlHost/PropertyBag.h>
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -345,6 +346,119 @@ TEST_F(EditorTest, SelectionMembersWorkOnTheEditorText) {
     EXPECT_EQ(grid->SelStart(), 4);
     EXPECT_THROW(grid->setSelStart(-1), VbError);
     EXPECT_THROW(grid->setSelLength(-1), VbError);
+}
+
+
+// A member that changes texts, or moves rows or columns under the current
+// cell, must leave the editor holding the current cell's text, or the next
+// keystroke writes the old text (and the key) into the current cell. A shown
+// editor also sits over the current cell again, whose box may have moved.
+TEST_F(EditorTest, MembersThatChangeTextsOrMoveRowsLeaveTheEditorOnTheCurrentCellsText) {
+    struct Case {
+        const char* member;
+        QPoint start;  // the cell the editor is on before the member
+        std::function<void()> run;
+        QPoint cell;   // the current cell after it
+        const char* text;  // and that cell's text
+        bool shown = true;  // false: only with the editor hidden
+        std::function<void()> prepare = [] {};  // before the editor goes onto `start`
+    };
+    // A scrolled view, in which fixing more rows or columns moves the
+    // scrollable cells' boxes without moving the view.
+    const auto scrolledTo = [&](int rows, int cols, int top, int left) {
+        return [=, this] {
+            grid->setRows(rows);
+            grid->setCols(cols);
+            grid->setTextMatrix(top + 2, left + 2, "here");
+            grid->setTopRow(top);
+            grid->setLeftCol(left);
+        };
+    };
+    const Case cases[] = {
+        {"Clear", {2, 2}, [&] { grid->Clear(); }, {2, 2}, ""},
+        {"Sort", {2, 4}, [&] { grid->setSort(Cellaro::flexSortNumericAscending); }, {2, 4}, "6"},
+        {"AddItem above", {2, 2}, [&] { grid->AddItem("a\tb\tc", 1); }, {2, 2}, "1,2"},
+        {"AddItem at the end", {2, 2}, [&] { grid->AddItem("a\tb\tc"); }, {2, 2}, "2,2"},
+        {"RemoveItem above", {2, 2}, [&] { grid->RemoveItem(1); }, {2, 2}, "3,2"},
+        {"RemoveItem of the current last row", {5, 2}, [&] { grid->RemoveItem(5); }, {4, 2}, "4,2"},
+        {"RowPosition", {2, 2}, [&] { grid->setRowPosition(2, 4); }, {2, 2}, "3,2"},
+        {"ColPosition", {2, 2}, [&] { grid->setColPosition(2, 3); }, {2, 2}, "2,3"},
+        {"Rows below the current row", {4, 2}, [&] { grid->setRows(3); }, {2, 2}, "2,2"},
+        {"Cols left of the current column", {2, 4}, [&] { grid->setCols(3); }, {2, 2}, "2,2"},
+        {"FixedRows", {22, 3}, [&] { grid->setFixedRows(3); }, {22, 3}, "here", true, scrolledTo(40, 5, 20, 1)},
+        {"FixedCols", {3, 12}, [&] { grid->setFixedCols(3); }, {3, 12}, "here", true, scrolledTo(6, 30, 1, 10)},
+        {"TextArray", {2, 2}, [&] { grid->setTextArray(2 * 5 + 2, "ta"); }, {2, 2}, "ta"},
+        {"TextMatrix", {2, 2}, [&] { grid->setTextMatrix(2, 2, "tm"); }, {2, 2}, "tm"},
+        {"Clip", {2, 2}, [&] { grid->setClip("cl"); }, {2, 2}, "cl"},
+        {"Selection Clear", {2, 2}, [&] { grid->Selection().Clear(); }, {2, 2}, ""},
+        {"Selection Text", {2, 2}, [&] { grid->Selection().setText("st"); }, {2, 2}, "st"},
+        {"Cells Text", {2, 2}, [&] { grid->Cells(2, 2).setText("ce"); }, {2, 2}, "ce"},
+        // A click never makes a fixed cell current, nor does code show the
+        // editor over it without the grid's focus: these with a hidden editor.
+        {"DataColName of the current header", {0, 2}, [&] { grid->setDataColName(2, "Сумма"); }, {0, 2}, "Сумма", false},
+        // Code that moves the current cell leaves a shown editor where it is
+        // (tested above); a hidden one must still follow the cell's text.
+        {"Cells", {2, 2}, [&] { grid->Cells(3, 3); }, {3, 3}, "3,3", false},
+        {"SelectRC", {2, 2}, [&] { grid->SelectRC(4, 1, 5, 2); }, {4, 1}, "4,1", false},
+    };
+    grid->ReadProperties(ControlHost::PropertyBag());  // sizes the data-column arrays
+    grid->resize(600, 380);  // every cell in view: a scroll would hide the editor
+    QLineEdit elsewhere(&form);  // another control of the form, which has the focus while the editor is hidden
+    elsewhere.move(0, 400);
+    elsewhere.show();
+    for (const bool shown : {true, false}) {
+        for (const Case& c : cases) {
+            if (shown && !c.shown) continue;
+            SCOPED_TRACE(std::string(c.member) + (shown ? ", editor shown" : ", editor hidden"));
+            grid->setTextEdit(false);
+            grid->setFixedRows(1);
+            grid->setFixedCols(1);
+            fill(6, 5);
+            for (int r = 1; r < 6; ++r) grid->setTextMatrix(r, 4, QString::number(10 - r));  // 9 8 7 6 5
+            grid->setRowHeight(-1, -1);
+            grid->setColWidth(-1, -1);
+            grid->setRowHeight(3, 600);  // boxes that differ from their neighbours'
+            grid->setColWidth(3, 1500);
+            grid->setTopRow(1);
+            grid->setTextEdit(true);
+            c.prepare();
+            ASSERT_TRUE(grid->RowIsVisible(c.start.x()) && grid->ColIsVisible(c.start.y()));
+            const QString before = grid->TextMatrix(c.start.x(), c.start.y());
+            if (shown) {
+                click(c.start.x(), c.start.y());
+                ASSERT_TRUE(editorShown());
+                ASSERT_TRUE(editor()->hasFocus());
+            } else {
+                elsewhere.setFocus();
+                grid->Cells(c.start.x(), c.start.y());
+                grid->setText(before);  // the hidden editor holds the cell's text
+                ASSERT_FALSE(editorShown());
+            }
+            ASSERT_EQ(grid->Text(), before);
+
+            c.run();
+            const QString text = QString::fromUtf8(c.text);
+            ASSERT_EQ(current(), c.cell);
+            EXPECT_EQ(grid->TextMatrix(c.cell.x(), c.cell.y()), text);
+            EXPECT_EQ(grid->Text(), text);
+            EXPECT_EQ(editorShown(), shown);
+            const bool fixed = c.cell.x() < grid->FixedRows() || c.cell.y() < grid->FixedCols();
+            if (shown) {
+                EXPECT_TRUE(editor()->hasFocus());
+                EXPECT_EQ(editor()->text(), text);
+                const int r = c.cell.x(), col = c.cell.y();
+                EXPECT_EQ(editor()->geometry(), QRect((grid->ColPos(col) + 30) / 15, grid->RowPos(r) / 15,
+                                                      grid->ColWidth(col) / 15 - 4, grid->RowHeight(r) / 15 - 4));
+                QTest::keyClick(editor(), Qt::Key_K);
+            } else {
+                grid->setSelStart(0);
+                grid->setSelText("k");
+            }
+            EXPECT_EQ(grid->Text(), "k" + text);
+            // A fixed cell is never written by the editor.
+            EXPECT_EQ(grid->TextMatrix(c.cell.x(), c.cell.y()), fixed ? text : "k" + text);
+        }
+    }
 }
 
 }  // namespace

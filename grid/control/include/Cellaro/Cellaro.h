@@ -190,7 +190,8 @@ public:
     void setTextEdit(bool New_TextEdit);
 
     // The editor's text, also while it is hidden (it then holds the text it
-    // was last given). Positions count characters from 0.
+    // was last given: the current cell's, unless a Text or SelText let on a
+    // fixed cell gave it another). Positions count characters from 0.
     // - SelLength: how many characters are selected (0 for none); the let
     //   selects that many from the selection's start or the caret, cut at the
     //   text's end.
@@ -227,7 +228,8 @@ public:
     // to New_Cols entries, and gives the last data column that existed
     // before and every added one the size 20 and a name: its header text in
     // row 0 (with a fixed row) or "Поле " and its data-column index. VbError 6
-    // when New_Cols - Cols leaves the 32-bit range.
+    // when New_Cols - Cols leaves the 32-bit range. The editor then holds the
+    // current cell's text and a shown one sits over the current cell.
     qint32 Cols() const;
     void setCols(qint32 New_Cols);
     // Col, Row: the current cell, fixed cells included (1, 1 at first). Each
@@ -240,8 +242,9 @@ public:
     // FixedRows, at most 50 000 000 cells in all (VbError 5 otherwise); 2 by
     // default. Lowering drops the rows beyond with their texts, formats,
     // heights and RowData; raising adds empty rows. A current cell or block
-    // that falls outside moves onto the last row. Neither the editor nor the
-    // data-column arrays are touched.
+    // that falls outside moves onto the last row. The data-column arrays are
+    // not touched; the editor then holds the current cell's text and a shown
+    // one sits over the current cell.
     qint32 Col() const;
     void setCol(qint32 New_Col);
     qint32 Rows() const;
@@ -289,7 +292,8 @@ public:
     // never scroll, are drawn in the fixed colours, are never highlighted and
     // never written by the editor; the user's clicks and keys do not make one
     // current, code may. A view that showed the first scrollable row or
-    // column keeps doing so. The current cell stays where it is, and the
+    // column keeps doing so. The current cell stays where it is (a shown
+    // editor sits over it again, as its box may have moved), and the
     // data-column arrays keep their entries: entry i now belongs to column
     // FixedCols + i of the new count.
     qint32 FixedCols() const;
@@ -390,7 +394,8 @@ public:
     // VbError 9 otherwise), the columns between shifting by one; its texts,
     // cell formats, width, alignments and ColData go with it. Fixed columns
     // move like any other. The current cell, the block and the data-column
-    // arrays keep their numbers.
+    // arrays keep their numbers; the editor takes the current cell's text and
+    // a shown one sits over the current cell, whatever moved there.
     void setColPosition(const QVariant& index, qint32 New_ColPosition);
     // The column of the selected block's other corner; it may lie left of
     // Col. The let keeps the current cell, raises SelChange when the block
@@ -445,8 +450,8 @@ public:
     // Moves row `index` to position New_RowPosition (both rows, VbError 9
     // otherwise), the rows between moving by one; its texts, cell formats,
     // height and RowData go with it. The current cell and the block keep
-    // their numbers. The index is a plain whole number here, passed on
-    // unconverted.
+    // their numbers; the editor follows as for ColPosition. The index is a
+    // plain whole number here, passed on unconverted.
     void setRowPosition(qint32 index, qint32 New_RowPosition);
     // The row of the selected block's other corner; it may lie above Row.
     // The let keeps the current cell, raises SelChange when the block
@@ -468,7 +473,8 @@ public:
     // or every scrollable row when the block is one row high, compared by
     // the texts of the block's columns from left to right. Rows move with
     // their texts, formats, heights and RowData. The current cell and the
-    // block keep their numbers and the editor keeps its text. flexSortCustom
+    // block keep their numbers; the editor takes the current cell's new text
+    // and a shown one sits over the current cell again. flexSortCustom
     // raises Compare for pairs of rows.
     void setSort(qint16 New_Sort);
 
@@ -505,20 +511,21 @@ public:
     // column 0, split on Tab, and texts beyond the last column are dropped. A
     // row added before a fixed row is fixed too (FixedRows grows). VbError 5
     // beyond 50 000 000 cells. The current cell and the block keep their
-    // numbers; the editor keeps its text.
+    // numbers; the editor takes the current cell's text.
     void AddItem(const QString& Item);
     void AddItem(const QString& Item, const QVariant& index);
     // Empties the text of every cell, fixed cells included, and removes every
     // cell's own format (colours, font, alignment, style, picture). Rows,
     // columns, their sizes, alignments and data, the current cell and the
-    // block stay; the editor keeps its text.
+    // block stay; the editor takes the current cell's (empty) text and
+    // the grid's colours and font.
     void Clear();
     // Repaints the whole grid at once.
     void Refresh();
     // Removes row `index` with its texts, formats, height and RowData.
     // Removing a fixed row lowers FixedRows; the only row cannot go (VbError
     // 5). A current cell or block beyond the new last row moves onto it; the
-    // editor keeps its text.
+    // editor takes the current cell's text and a shown one sits over it.
     void RemoveItem(const QVariant& index);
 
     // The one selection object, on the widget's current block; valid as long
@@ -539,7 +546,8 @@ public:
     // data-column index (0, 1, ...); a Cols let names the columns it adds.
     // The size's let takes any number (a save refuses one outside 0 to
     // 1 000 000 000 when it creates the field). The name's let also writes
-    // it into row 0 of the column when the grid has a fixed row.
+    // it into row 0 of the column when the grid has a fixed row (then the
+    // editor takes the current cell's text, which may be that header).
     qint32 DataColSize(const QVariant& index) const;
     void setDataColSize(const QVariant& index, qint32 New_DataColSize);
     QString DataColName(const QVariant& index) const;
@@ -703,10 +711,10 @@ signals:
     void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
     // The current cell was set: by every Row or Col let, Cells, SelectRC and
     // EndSelect (also when the cell stays the same), and by the user (click,
-    // keys, the editor's arrows) only when the cell changes. A shown editor
-    // already holds the new cell's text; after the handler, when the grid
-    // has the focus and TextEdit is on, the editor is placed over the new
-    // cell.
+    // keys, the editor's arrows) only when the cell changes. The editor,
+    // shown or hidden, already holds the new cell's text; after the handler,
+    // when the grid has the focus and TextEdit is on, the editor is placed
+    // over the new cell.
     void RowColChange();
     // EnterCell, LeaveCell: the current cell changed. LeaveCell comes before
     // the move (Row and Col still give the old cell), EnterCell after it.
