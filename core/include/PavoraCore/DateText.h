@@ -9,20 +9,25 @@
 #include <string>
 #include <string_view>
 
+// A calendar day (year, month, day), without a time of day or a time zone.
 using Date = std::chrono::year_month_day;
 
-// dd.MM.yyyy, day and month with two digits.
+// The text dd.MM.yyyy of the date: day and month with two digits, the year
+// with four ("05.03.2026"). Never throws.
 PAVORACORE_EXPORT std::string TextFromDate(Date date);
 
-// Reads dd.MM.yyyy (one- or two-digit day and month accepted); throws
-// VbError 13 for a text that is not a valid date.
+// Reads dd.MM.yyyy: a day and a month of one or two digits and a year of
+// exactly four, separated by points, with nothing before or after ("5.3.2026"
+// reads as 05.03.2026). Throws VbError 13 for any other text and for a day
+// that the calendar has not ("31.02.2026", month 13).
 PAVORACORE_EXPORT Date DateFromText(std::string_view text);
 
-// The same reading without throwing: nothing for an invalid text.
+// The same reading without throwing: nothing where DateFromText throws.
 PAVORACORE_EXPORT std::optional<Date> TryDateFromText(std::string_view text);
 
-// n calendar days later.
+// The day `days` calendar days later (earlier for a negative count), across
+// months, years and leap days. Never throws.
 PAVORACORE_EXPORT Date AddDays(Date date, int days);
 
-// The current local date.
+// Today's date in the machine's local time zone.
 PAVORACORE_EXPORT Date Today();

@@ -12,14 +12,23 @@ class CONTROLHOST_EXPORT HostedControl {
 public:
     virtual ~HostedControl();
 
-    // A control newly placed on a form: its designed defaults.
+    // A control newly placed on a form: sets its designed defaults.
+    // ControlRegistry::create calls it when it has no stored settings.
     virtual void InitProperties() = 0;
-    // A control loaded with its form: the stored settings.
+    // A control loaded with its form: sets the stored settings from `bag`,
+    // with each property's default for a name the bag lacks. Throws VbError
+    // 13 (or 6) for a stored value of the wrong kind (or out of range); the
+    // settings read before that one stay.
     virtual void ReadProperties(const PropertyBag& bag) = 0;
-    // Saving the form: the settings that differ from their defaults.
+    // Saving the form: writes into `bag` the settings that differ from their
+    // defaults and removes those equal to them.
     virtual void WriteProperties(PropertyBag& bag) const = 0;
 
-    // The name the form gives the control (the widget's objectName).
+    // The name the form gives the control. ControlRegistry::create sets it
+    // to the name it also gives the widget as its objectName, before
+    // InitProperties or ReadProperties; empty for a control made otherwise
+    // until someone sets it. Setting it changes nothing else and notifies
+    // nothing.
     QString ExtenderName() const { return extenderName_; }
     void setExtenderName(const QString& name) { extenderName_ = name; }
 

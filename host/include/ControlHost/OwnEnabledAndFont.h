@@ -23,32 +23,45 @@ namespace ControlHost {
 
 class CONTROLHOST_EXPORT OwnEnabledAndFont : public QObject {
 public:
+    // What the control does when the watch sees a change; both must be set.
     struct Reactions {
-        // The control's font has changed: hand it to the control's parts.
+        // The control's font has changed, by whatever path (a let, a
+        // restore, QWidget::setFont, or the form's font that the control
+        // follows): hand it to the control's parts.
         std::function<void()> applyFont;
         // A setting has changed: "Enabled" or "Font", for the control's
         // PropertyChanged notification.
         std::function<void(const char* name)> changed;
     };
 
-    // Watches `control`; a member of the control's private part. Should the
-    // control go first, the watch does nothing more (Enabled() is false).
+    // Watches `control`, and the form that holds it (following the control
+    // when it moves to another parent), through event filters; meant as a
+    // member of the control's private part. Should the control go first,
+    // the watch does nothing more (Enabled() is false).
     OwnEnabledAndFont(QWidget& control, Reactions reactions);
+    // Removes the watch's event filters from the control and its form.
     ~OwnEnabledAndFont() override;
+    // One watch per control: not copied, not assigned.
     OwnEnabledAndFont(const OwnEnabledAndFont&) = delete;
     OwnEnabledAndFont& operator=(const OwnEnabledAndFont&) = delete;
 
     // The control's own setting: true also while its form is disabled.
     bool Enabled() const;
-    // The control's lets: change the setting and report it once, also when
-    // the value stays as it was.
+    // The control's lets, LetEnabled and LetFont: change the control's own
+    // setting through QWidget (LetFont then calls applyFont) and report
+    // "Enabled" or "Font" once, also when the value stays as it was.
     void LetEnabled(bool enabled);
     void LetFont(const QFont& font);
-    // Restoring stored settings: change without a report.
+    // Restoring stored settings, RestoreEnabled and RestoreFont: the same
+    // change without a report (RestoreFont still calls applyFont). A font
+    // that sets no attribute (QFont()) makes the control follow its form's.
     void RestoreEnabled(bool enabled);
     void RestoreFont(const QFont& font);
 
 protected:
+    // Sees the control's enabled, font and parent changes and its form's
+    // enabled changes, and reacts as described above; lets every event go
+    // on (returns false).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

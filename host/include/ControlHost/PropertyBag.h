@@ -15,28 +15,46 @@ namespace ControlHost {
 
 class CONTROLHOST_EXPORT PropertyBag {
 public:
-    // The stored value, or `defaultValue` when the bag has no such name.
+    // The stored value as it was written (no conversion), or `defaultValue`
+    // when the bag has no such name.
     QVariant ReadProperty(const QString& name, const QVariant& defaultValue = QVariant()) const;
 
-    // Stores the value; a value equal to `defaultValue` (when one is given)
-    // removes the name instead, so that only changed settings are kept.
+    // Stores the value under the name; a name already there keeps its place
+    // and its first spelling. A value equal to `defaultValue` (when one is
+    // given) removes the name instead, so that only changed settings are
+    // kept; without a default the value is always stored.
     void WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue = QVariant());
 
+    // Whether the bag holds the name.
     bool contains(const QString& name) const;
+    // Drops the name, if the bag holds it.
     void remove(const QString& name);
+    // Drops every entry.
     void clear();
+    // Whether the bag holds no entry at all.
     bool isEmpty() const { return entries_.empty(); }
-    // Names in the order they were first written.
+    // Names in the order they were first written, spelled as first written.
     QStringList names() const;
 
-    // One line per entry: `Name = value`. Strings are quoted ("..." with
-    // backslash escapes), whole numbers plain, colours &HXXXXXXXX&, floating
-    // values with a trailing #, True/False, Font(...), Bytes(base64),
-    // Picture(base64 PNG).
+    // The text form, one line per entry in the order of names(), each ending
+    // in a line feed: `Name = value`. Texts (and any kind not listed here)
+    // are quoted ("..." with backslash escapes for quote, backslash, CR, LF
+    // and tab); signed whole numbers are plain; unsigned ones, the colours,
+    // are &HXXXXXXXX& (at least eight hexadecimal digits); floating values
+    // have a trailing # (17 significant digits); Booleans are True or False;
+    // fonts Font("description"), byte arrays Bytes(base64), pictures and
+    // images Picture(base64 PNG); an Empty value is Empty.
     QString toText() const;
-    // Reads the text form; nothing when a line cannot be read.
+    // Reads the text form back: blank lines are skipped, a name written twice
+    // keeps the later value. A whole number comes back as a 32-bit integer
+    // (a 64-bit one beyond that range), &H...& as an unsigned 32-bit integer,
+    // a picture as an image. Nothing when a line cannot be read, or a value
+    // of &H...& exceeds 32 bits; `error`, when given, then receives the line's
+    // number and text.
     static std::optional<PropertyBag> fromText(const QString& text, QString* error = nullptr);
 
+    // The same names (case does not matter) in the same order with equal
+    // values.
     bool operator==(const PropertyBag& other) const;
 
 private:

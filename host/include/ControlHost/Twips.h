@@ -6,10 +6,14 @@
 
 namespace ControlHost {
 
+// Twips in one pixel at 96 dpi (1440 twips to the inch).
 constexpr int TwipsPerPixel = 15;
 
-// Nearest whole pixel; halves round away from zero.
+// A length in twips as the nearest whole number of pixels (7 twips are 0
+// pixels, 8 are 1, -8 are -1). Never throws.
 CONTROLHOST_EXPORT int PixelsFromTwips(qint64 twips);
+// A length in pixels as twips: exactly 15 times as many. The result must
+// fit in 32 bits (up to 143165576 pixels either way).
 CONTROLHOST_EXPORT qint32 TwipsFromPixels(int pixels);
 
 }  // namespace ControlHost
