@@ -7,6 +7,7 @@
 #include "Evaluator.h"
 #include "FlexGrid.h"
 
+#include <ControlHost/EventRaising.h>
 #include <ControlHost/OwnEnabledAndFont.h>
 
 #include <memory>
@@ -44,7 +45,11 @@ struct Cellaro::Private {
     void Initialize();
 
     // ---- Core (Cellaro.cpp) ----
-    void Changed(const char* name) { emit q->PropertyChanged(QString::fromLatin1(name)); }
+    // A host's handler of the notification may run from inside a Qt event (a
+    // change made through QWidget), so it runs as every event does.
+    void Changed(const char* name) {
+        ControlHost::RaiseEvent(q, "PropertyChanged", [&] { emit q->PropertyChanged(QString::fromLatin1(name)); });
+    }
     // Queries CellLeft/CellTop, which makes the widget scroll the current
     // cell into view.
     void BringCellIntoView(bool top, bool left);

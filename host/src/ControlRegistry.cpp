@@ -49,6 +49,9 @@ QWidget* ControlRegistry::create(const QString& className, QWidget* parent, cons
         throw VbError(VbError::InvalidCall,
                       QStringLiteral("Класс элемента управления «%1» не зарегистрирован").arg(className).toStdString());
     std::unique_ptr<QWidget> widget(factory(parent));
+    if (!widget)
+        throw VbError(VbError::InvalidCall,
+                      QStringLiteral("Элемент управления «%1» не создан").arg(className).toStdString());
     widget->setObjectName(name);
     if (auto* control = dynamic_cast<HostedControl*>(widget.get())) {
         control->setExtenderName(name);

@@ -47,6 +47,19 @@ TEST(ControlRegistry, CreatesByClassName) {
     EXPECT_TRUE(registry.unregisterClass(QStringLiteral("probe.Probe"), MakeProbe));
 }
 
+// A factory that makes nothing is the library's fault, reported to the
+// caller as an error rather than a crash.
+TEST(ControlRegistry, FactoryThatMakesNoControlIsAnError) {
+    ControlRegistry& registry = ControlRegistry::instance();
+    const QString name = QStringLiteral("probe.Null");
+    const ControlRegistry::Factory makeNothing = [](QWidget*) -> QWidget* { return nullptr; };
+    ASSERT_TRUE(registry.registerClass(name, makeNothing));
+    QWidget form;
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { registry.create(name, &form, QStringLiteral("X")); }));
+    EXPECT_TRUE(form.children().isEmpty());
+    EXPECT_TRUE(registry.unregisterClass(name, makeNothing));
+}
+
 // A second library must not take over a name: the first factory keeps
 // serving it, and only it can take the name back.
 TEST(ControlRegistry, SecondFactoryForANameIsRefusedAndOnlyTheOwnerUnregisters) {

@@ -71,4 +71,9 @@ TEST(Twips, FifteenToAPixel) {
     EXPECT_EQ(PixelsFromTwips(4800), 320);
     EXPECT_EQ(PixelsFromTwips(1095), 73);
     EXPECT_EQ(TwipsFromPixels(320), 4800);
+    // Held at the 32-bit limits instead of wrapping round.
+    EXPECT_EQ(TwipsFromPixels(143165576), 2147483640);
+    EXPECT_EQ(TwipsFromPixels(143165577), 2147483647);
+    EXPECT_EQ(TwipsFromPixels(-143165577), -2147483648LL);
+    EXPECT_EQ(TwipsFromPixels(-143165576), -2147483640);
 }

@@ -1,6 +1,7 @@
 // The control's properties, its look and its layout.
 #include "VistelPrivate.h"
 
+#include <ControlHost/EventRaising.h>
 #include <ControlHost/FontMapping.h>
 #include <ControlHost/OleColor.h>
 
@@ -67,7 +68,11 @@ Vistel::Vistel(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(t
 
 Vistel::~Vistel() = default;
 
-void Vistel::Private::Changed(const char* name) { emit q->PropertyChanged(QString::fromLatin1(name)); }
+// A host's handler of the notification may run from inside a Qt event (a
+// resize, a change made through QWidget), so it runs as every event does.
+void Vistel::Private::Changed(const char* name) {
+    ControlHost::RaiseEvent(q, "PropertyChanged", [&] { emit q->PropertyChanged(QString::fromLatin1(name)); });
+}
 
 // ---- Look ------------------------------------------------------------------
 
@@ -147,7 +152,9 @@ void Vistel::Private::RedoLayout() {
     if (inLayout) return;  // resizing the control below comes back here
     inLayout = true;
     if (autoSize) {
-        q->setAlignment(LeftJustify);
+        // An auto-sized caption starts at the left edge; the host hears of
+        // it when the alignment really changes, not at every layout.
+        if (alignment != LeftJustify) q->setAlignment(LeftJustify);
         lblLink->setWordWrap(false);
         lblLink->move(0, 0);
         lblLink->adjustSize();

@@ -303,6 +303,21 @@ TEST_F(VistelOnForm, AnExceptionInAHostsHandlerStaysOutOfTheEventLoop) {
     EXPECT_TRUE(lines[2].contains("Click") && lines[2].contains("error 5") && lines[2].contains("host"));
 }
 
+// PropertyChanged may reach the host from inside a Qt event (a change made
+// through QWidget, a layout): what its handler throws stays out of the event
+// loop too, and the change is made.
+TEST_F(VistelOnForm, AnExceptionInAPropertyChangedHandlerStaysOutOfTheEventLoop) {
+    QObject::connect(control, &Vistel::PropertyChanged, [] { throw std::runtime_error("host bug"); });
+    WarningCollector warnings;
+    EXPECT_NO_THROW(static_cast<QWidget*>(control)->setEnabled(false));
+    EXPECT_NO_THROW(control->setCaption(QStringLiteral("Сайт")));
+    EXPECT_FALSE(control->Enabled());
+    EXPECT_EQ(control->Caption(), QStringLiteral("Сайт"));
+    const QStringList& lines = warnings.lines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    for (const QString& line : lines) EXPECT_TRUE(line.contains("PropertyChanged") && line.contains("host bug"));
+}
+
 TEST_F(VistelOnForm, ClickHandlerMayDeleteTheControl) {
     control->setExecuteType(Vistel::UNLOAD_CMD);
     QObject::connect(control, &Vistel::Click, [this] { delete control; });

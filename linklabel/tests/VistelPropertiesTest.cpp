@@ -210,13 +210,15 @@ TEST(VistelNotifications, ShowingTheControlNotifiesNothing) {
     control->InitProperties();
     control->setBorderStyle(Vistel::FixedSingle);
     control->setEnabled(false);
+    control->setAutoSize(true);  // each layout starts the caption at the left
     QSignalSpy changed(control, &Vistel::PropertyChanged);
     for (int i = 0; i < 2; ++i) {
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        control->resize(control->width() + 30, 40);
         form.hide();
     }
-    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_TRUE(changed.isEmpty()) << changed.size();
     EXPECT_EQ(LabelOf(*control)->frameStyle(), int(QFrame::WinPanel | QFrame::Sunken));
     EXPECT_FALSE(LabelOf(*control)->isEnabled());
 }

@@ -211,6 +211,20 @@ TEST_F(CoreTest, CellEventsReachAHostThatListens) {
     EXPECT_TRUE(seen.contains("RowColChange"));
 }
 
+// PropertyChanged may reach the host from inside a Qt event (a change made
+// through QWidget): what its handler throws stays out of the event loop too.
+TEST_F(CoreTest, AnExceptionInAPropertyChangedHandlerIsReportedAndTheChangeMade) {
+    QObject::connect(grid, &Cellaro::PropertyChanged, [] { throw std::runtime_error("host bug"); });
+    WarningCollector warnings;
+    EXPECT_NO_THROW(static_cast<QWidget*>(grid)->setEnabled(false));
+    EXPECT_NO_THROW(grid->setRows(4));
+    EXPECT_FALSE(grid->Enabled());
+    EXPECT_EQ(grid->Rows(), 4);
+    const QStringList& lines = warnings.lines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    for (const QString& line : lines) EXPECT_TRUE(line.contains("PropertyChanged") && line.contains("host bug"));
+}
+
 // Whatever a host's handler throws ends that handler with a warning line;
 // the action that raised the event goes on as without the handler.
 TEST_F(CoreTest, AnyExceptionInAHostsHandlerEndsOnlyThatHandlerAndIsReported) {

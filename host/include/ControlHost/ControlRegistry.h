@@ -45,7 +45,8 @@ public:
     // that derives from HostedControl also takes it as its ExtenderName and
     // then, with `bag`, restores its stored settings (ReadProperties) or,
     // without, starts as newly placed (InitProperties). Throws VbError 5
-    // (InvalidCall) for a class name nobody registered. What the control's
+    // (InvalidCall) for a class name nobody registered, and for a factory
+    // that makes no control. What the control's
     // ReadProperties or InitProperties throws (VbError 13 or 6 for a stored
     // value of the wrong kind) reaches the caller after the half-made
     // control is deleted.

@@ -12,8 +12,8 @@ constexpr int TwipsPerPixel = 15;
 // A length in twips as the nearest whole number of pixels (7 twips are 0
 // pixels, 8 are 1, -8 are -1). Never throws.
 CONTROLHOST_EXPORT int PixelsFromTwips(qint64 twips);
-// A length in pixels as twips: exactly 15 times as many. The result must
-// fit in 32 bits (up to 143165576 pixels either way).
+// A length in pixels as twips: exactly 15 times as many, held at the 32-bit
+// limits beyond 143165576 pixels either way.
 CONTROLHOST_EXPORT qint32 TwipsFromPixels(int pixels);
 
 }  // namespace ControlHost

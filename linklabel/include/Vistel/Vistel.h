@@ -16,10 +16,9 @@
 // or method throws; only ReadProperties does. Events are Qt signals of the
 // same names, emitted synchronously; by-reference arguments are non-const
 // references, so a handler connected directly can change them. What a
-// handler of Click, DblClick, KeyDown or a mouse event throws is written to
-// the diagnostic output with qWarning and goes no further: the action that
-// raised the event goes on. PropertyChanged is emitted directly, so what its
-// handler throws reaches whoever made the change. Use the control on the
+// handler of Click, DblClick, KeyDown, a mouse event or PropertyChanged
+// throws is written to the diagnostic output with qWarning and goes no
+// further: the action that raised the event, or made the change, goes on. Use the control on the
 // thread that runs the application's windows.
 //
 // A host creates the control by class name through ControlHost's registry
