@@ -93,7 +93,8 @@ std::optional<QVariant> ParseValue(const QString& text) {
     if (text.startsWith(QLatin1String("&H")) && text.endsWith(QLatin1Char('&'))) {
         bool ok = false;
         const qulonglong v = text.mid(2, text.size() - 3).toULongLong(&ok, 16);
-        if (!ok || v > 0xFFFFFFFFull) return std::nullopt;
+        if (!ok) return std::nullopt;
+        if (v > 0xFFFFFFFFull) return QVariant(v);  // written from a 64-bit value
         return QVariant(quint32(v));
     }
     if (text.endsWith(QLatin1Char('#'))) {
@@ -113,7 +114,11 @@ std::optional<QVariant> ParseValue(const QString& text) {
         if (!description || !font.fromString(*description)) return std::nullopt;
         return QVariant(font);
     }
-    if (auto b = inner("Bytes")) return QVariant(QByteArray::fromBase64(b->toLatin1()));
+    if (auto b = inner("Bytes")) {
+        const auto bytes = QByteArray::fromBase64Encoding(b->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!bytes) return std::nullopt;
+        return QVariant(*bytes);
+    }
     if (auto p = inner("Picture")) {
         QImage image;
         if (!image.loadFromData(QByteArray::fromBase64(p->toLatin1()), "PNG")) return std::nullopt;

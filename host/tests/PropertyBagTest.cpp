@@ -24,6 +24,7 @@ TEST(PropertyBag, TextFormRoundTripsEveryType) {
     bag.WriteProperty(QStringLiteral("Cols"), qint32(7));
     bag.WriteProperty(QStringLiteral("Big"), qint64(1) << 40);
     bag.WriteProperty(QStringLiteral("BackColor"), quint32(0x8000000F));
+    bag.WriteProperty(QStringLiteral("Huge"), quint64(0x100000000ull));
     bag.WriteProperty(QStringLiteral("Size"), 8.25);
     bag.WriteProperty(QStringLiteral("TextEdit"), false);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -50,7 +51,7 @@ TEST(PropertyBag, TextFormRoundTripsEveryType) {
 }
 
 TEST(PropertyBag, UnreadableTextIsRefused) {
-    for (const char* text : {"Name", "= 5", "A = \"open", "A = &HZZ&", "A = Font(\"\")", "A = what"}) {
+    for (const char* text : {"Name", "= 5", "A = \"open", "A = &HZZ&", "A = Font(\"\")", "A = what", "A = Bytes(**)"}) {
         QString error;
         EXPECT_FALSE(PropertyBag::fromText(QString::fromUtf8(text), &error)) << text;
         EXPECT_FALSE(error.isEmpty());

@@ -47,10 +47,11 @@ public:
     QString toText() const;
     // Reads the text form back: blank lines are skipped, a name written twice
     // keeps the later value. A whole number comes back as a 32-bit integer
-    // (a 64-bit one beyond that range), &H...& as an unsigned 32-bit integer,
-    // a picture as an image. Nothing when a line cannot be read, or a value
-    // of &H...& exceeds 32 bits; `error`, when given, then receives the line's
-    // number and text.
+    // (a 64-bit one beyond that range), &H...& as an unsigned 32-bit integer
+    // (an unsigned 64-bit one beyond that range), a picture as an image.
+    // Nothing when a line cannot be read (also base64 with a character
+    // outside its alphabet, or &H...& beyond 64 bits); `error`, when given,
+    // then receives the line's number and text.
     static std::optional<PropertyBag> fromText(const QString& text, QString* error = nullptr);
 
     // The same names (case does not matter) in the same order with equal
