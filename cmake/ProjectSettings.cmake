@@ -14,4 +14,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(PAVORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The standard library checks container indices as well: an index past a
+  # vector's size but inside its capacity is no error to AddressSanitizer.
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
