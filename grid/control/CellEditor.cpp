@@ -1,6 +1,7 @@
 #include "CellEditor.h"
 
 #include <ControlHost/EventArguments.h>
+#include <ControlHost/EventRaising.h>
 
 #include <ControlHost/Twips.h>
 #include <PavoraCore/VbError.h>
@@ -30,16 +31,6 @@ private:
 };
 
 float Twips(qreal pixels) { return float(pixels * ControlHost::TwipsPerPixel); }
-
-// Errors of the handlers run for a user's key or mouse action have no caller
-// to go to; they end that handler and must not unwind into the event loop.
-template <class Step>
-void Guarded(Step step) {
-    try {
-        step();
-    } catch (const VbError&) {
-    }
-}
 
 [[noreturn]] void ThrowInvalid() {
     throw VbError(VbError::InvalidCall, "Недопустимое значение свойства");
@@ -143,7 +134,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
     qint16 KeyCode = ControlHost::KeyCodeFromQt(event->key());
     qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     const qint16 arrived = KeyCode;
-    Guarded([&] { emit KeyDown(KeyCode, Shift); });
+    ControlHost::RaiseEvent(this, "KeyDown", [&] { emit KeyDown(KeyCode, Shift); });
     if (arrived != 0 && KeyCode == 0) {  // taken from the text box
         event->accept();
         return;
@@ -154,7 +145,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
     if (typed.size() == 1 && typed.at(0) != QChar(0x7F)) {
         qint16 KeyAscii = qint16(typed.at(0).unicode());
         const qint16 was = KeyAscii;
-        Guarded([&] { emit KeyPress(KeyAscii); });
+        ControlHost::RaiseEvent(this, "KeyPress", [&] { emit KeyPress(KeyAscii); });
         if (KeyAscii == 0) {
             event->accept();
             return;
@@ -172,7 +163,7 @@ void CellEditor::keyPressEvent(QKeyEvent* event) {
 void CellEditor::keyReleaseEvent(QKeyEvent* event) {
     qint16 KeyCode = ControlHost::KeyCodeFromQt(event->key());
     qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
-    Guarded([&] { emit KeyUp(KeyCode, Shift); });
+    ControlHost::RaiseEvent(this, "KeyUp", [&] { emit KeyUp(KeyCode, Shift); });
     QLineEdit::keyReleaseEvent(event);
 }
 
@@ -182,7 +173,7 @@ void CellEditor::mousePressEvent(QMouseEvent* event) {
     qint16 Button = ControlHost::ButtonsFromQt(event->button());
     qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
-    Guarded([&] { emit MouseDown(Button, Shift, X, Y); });
+    ControlHost::RaiseEvent(this, "MouseDown", [&] { emit MouseDown(Button, Shift, X, Y); });
 }
 
 void CellEditor::mouseMoveEvent(QMouseEvent* event) {
@@ -190,7 +181,7 @@ void CellEditor::mouseMoveEvent(QMouseEvent* event) {
     qint16 Button = ControlHost::ButtonsFromQt(event->buttons());
     qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
-    Guarded([&] { emit MouseMove(Button, Shift, X, Y); });
+    ControlHost::RaiseEvent(this, "MouseMove", [&] { emit MouseMove(Button, Shift, X, Y); });
 }
 
 void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
@@ -198,15 +189,15 @@ void CellEditor::mouseReleaseEvent(QMouseEvent* event) {
     qint16 Button = ControlHost::ButtonsFromQt(event->button());
     qint16 Shift = ControlHost::ShiftFromQt(event->modifiers());
     float X = Twips(event->position().x()), Y = Twips(event->position().y());
-    Guarded([&] { emit MouseUp(Button, Shift, X, Y); });
+    ControlHost::RaiseEvent(this, "MouseUp", [&] { emit MouseUp(Button, Shift, X, Y); });
     const bool click = event->button() == Qt::LeftButton && leftPressed_ && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) leftPressed_ = false;
-    if (click) Guarded([&] { emit Click(); });
+    if (click) ControlHost::RaiseEvent(this, "Click", [&] { emit Click(); });
 }
 
 void CellEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
-    Guarded([&] { emit DblClick(); });
+    ControlHost::RaiseEvent(this, "DblClick", [&] { emit DblClick(); });
 }
 
 void CellEditor::showEvent(QShowEvent* event) {
