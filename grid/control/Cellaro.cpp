@@ -12,7 +12,12 @@ Cellaro::Private::Private(Cellaro* owner)
     : q(owner),
       MSFlexGrid1(new FlexGrid(owner)),
       Text1(new CellEditor(owner)),
-      OwnSettings(*owner, {[this] { MSFlexGrid1->setFont(q->font()); }, [this](const char* name) { Changed(name); }}) {
+      OwnSettings(*owner,
+                  {[this] {
+                       MSFlexGrid1->setFont(q->font());
+                       EditorFollowsCurrentCell();  // the rows' heights follow the font
+                   },
+                   [this](const char* name) { Changed(name); }}) {
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
 }
 
@@ -152,13 +157,25 @@ CELLARO_DELEGATE(qint32, TopRow, qint32)
 
 CELLARO_DELEGATE_INDEXED(qint16, ColAlignment)
 CELLARO_DELEGATE_INDEXED(qint32, ColData)
-CELLARO_DELEGATE_INDEXED(qint32, ColWidth)
 CELLARO_DELEGATE_INDEXED(qint16, FixedAlignment)
 CELLARO_DELEGATE_INDEXED(qint32, RowData)
-CELLARO_DELEGATE_INDEXED(qint32, RowHeight)
 
 #undef CELLARO_DELEGATE
 #undef CELLARO_DELEGATE_INDEXED
+
+// Widths and heights move the current cell's box: a shown editor follows.
+qint32 Cellaro::ColWidth(const QVariant& index) const { return d->MSFlexGrid1->ColWidth(ToInt32(index)); }
+void Cellaro::setColWidth(const QVariant& index, qint32 New_ColWidth) {
+    d->MSFlexGrid1->setColWidth(ToInt32(index), New_ColWidth);
+    d->EditorFollowsCurrentCell();
+    d->Changed("ColWidth");
+}
+qint32 Cellaro::RowHeight(const QVariant& index) const { return d->MSFlexGrid1->RowHeight(ToInt32(index)); }
+void Cellaro::setRowHeight(const QVariant& index, qint32 New_RowHeight) {
+    d->MSFlexGrid1->setRowHeight(ToInt32(index), New_RowHeight);
+    d->EditorFollowsCurrentCell();
+    d->Changed("RowHeight");
+}
 
 bool Cellaro::Enabled() const { return d->OwnSettings.Enabled(); }
 void Cellaro::setEnabled(bool New_Enabled) { d->OwnSettings.LetEnabled(New_Enabled); }

@@ -387,6 +387,9 @@ TEST_F(EditorTest, MembersThatChangeTextsOrMoveRowsLeaveTheEditorOnTheCurrentCel
         {"Cols left of the current column", {2, 4}, [&] { grid->setCols(3); }, {2, 2}, "2,2"},
         {"FixedRows", {22, 3}, [&] { grid->setFixedRows(3); }, {22, 3}, "here", true, scrolledTo(40, 5, 20, 1)},
         {"FixedCols", {3, 12}, [&] { grid->setFixedCols(3); }, {3, 12}, "here", true, scrolledTo(6, 30, 1, 10)},
+        {"ColWidth left of the current column", {2, 2}, [&] { grid->setColWidth(1, 1800); }, {2, 2}, "2,2"},
+        {"RowHeight above the current row", {2, 2}, [&] { grid->setRowHeight(1, 700); }, {2, 2}, "2,2"},
+        {"Font", {2, 2}, [&] { grid->setFont(QFont(QStringLiteral("DejaVu Sans"), 14)); }, {2, 2}, "2,2"},
         {"TextArray", {2, 2}, [&] { grid->setTextArray(2 * 5 + 2, "ta"); }, {2, 2}, "ta"},
         {"TextMatrix", {2, 2}, [&] { grid->setTextMatrix(2, 2, "tm"); }, {2, 2}, "tm"},
         {"Clip", {2, 2}, [&] { grid->setClip("cl"); }, {2, 2}, "cl"},
@@ -406,11 +409,13 @@ TEST_F(EditorTest, MembersThatChangeTextsOrMoveRowsLeaveTheEditorOnTheCurrentCel
     QLineEdit elsewhere(&form);  // another control of the form, which has the focus while the editor is hidden
     elsewhere.move(0, 400);
     elsewhere.show();
+    const QFont startFont = grid->Font();
     for (const bool shown : {true, false}) {
         for (const Case& c : cases) {
             if (shown && !c.shown) continue;
             SCOPED_TRACE(std::string(c.member) + (shown ? ", editor shown" : ", editor hidden"));
             grid->setTextEdit(false);
+            grid->setFont(startFont);
             grid->setFixedRows(1);
             grid->setFixedCols(1);
             fill(6, 5);

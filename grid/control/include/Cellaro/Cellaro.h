@@ -405,7 +405,8 @@ public:
     // The width of column `index` in twips; 960 (64 pixels) by default. It is
     // kept in whole pixels, so a let reads back rounded to a multiple of 15.
     // The let takes -1 for every column, a width of -1 to go back to the
-    // default and 0 to hide the column; a width below -1 is VbError 5.
+    // default and 0 to hide the column; a width below -1 is VbError 5. A
+    // shown editor moves with the current cell's box.
     qint32 ColWidth(const QVariant& index) const;
     void setColWidth(const QVariant& index, qint32 New_ColWidth);
     // The alignment of the texts of column `index` in the fixed rows, unless
@@ -439,7 +440,8 @@ public:
     // The height of row `index` in twips; by default the font's line height
     // and 3 pixels. Kept in whole pixels like ColWidth; the let takes -1 for
     // every row, a height of -1 to go back to the default and 0 to hide the
-    // row; a height below -1 is VbError 5.
+    // row; a height below -1 is VbError 5. A shown editor moves with the
+    // current cell's box.
     qint32 RowHeight(const QVariant& index) const;
     void setRowHeight(const QVariant& index, qint32 New_RowHeight);
     // Whether any part of row `index` is in view now (as ColIsVisible).
