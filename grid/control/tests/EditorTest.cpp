@@ -249,6 +249,14 @@ TEST_F(EditorTest, HidingTheFocusedEditorGivesTheFocusToTheGrid) {
         {"Col let", [&] { grid->setCol(3); }},
         {"TextEdit False", [&] { grid->setTextEdit(false); }},
         {"scroll", [&] { widget()->verticalScrollBar()->setValue(widget()->verticalScrollBar()->value() + 5); }},
+        {"stored settings with TextEdit False",
+         [&] {
+             ControlHost::PropertyBag bag;
+             bag.WriteProperty(QStringLiteral("TextEdit"), false);
+             bag.WriteProperty(QStringLiteral("Rows"), 200);
+             bag.WriteProperty(QStringLiteral("Cols"), 5);
+             grid->ReadProperties(bag);
+         }},
     };
     for (const auto& [what, hide] : hides) {
         SCOPED_TRACE(what);
