@@ -35,7 +35,7 @@ void Cellaro::Private::RefreshEditorText() {
 bool Cellaro::TextEdit() const { return d->TextEditFlag; }
 void Cellaro::setTextEdit(bool New_TextEdit) {
     d->TextEditFlag = New_TextEdit;
-    if (!New_TextEdit && d->HideEditor()) d->MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    if (!New_TextEdit) d->EndEdit();
     d->Changed("TextEdit");
 }
 

@@ -88,6 +88,9 @@ struct Cellaro::Private {
     // belongs to nobody until the caller gives it to the grid (a hidden
     // editor must not leave the window without a focus).
     bool HideEditor();
+    // Hides the editor, and the grid takes the keyboard focus if the editor
+    // had it: the end of an edit that is not a move of the current cell.
+    void EndEdit();
     // Gives the grid the focus when it goes out of scope, if it has a grid.
     class FocusBack {
     public:

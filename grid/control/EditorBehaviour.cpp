@@ -89,6 +89,10 @@ bool Cellaro::Private::HideEditor() {
     return hadFocus;
 }
 
+void Cellaro::Private::EndEdit() {
+    if (HideEditor()) MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+}
+
 Cellaro::Private::FocusBack Cellaro::Private::HideEditorForMove() {
     return FocusBack(HideEditor() ? MSFlexGrid1 : nullptr);
 }

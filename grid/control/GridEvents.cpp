@@ -57,7 +57,7 @@ void Cellaro::Private::OnGridRowColChange() {
 }
 
 void Cellaro::Private::OnGridScroll() {
-    if (HideEditor()) MSFlexGrid1->setFocus(Qt::OtherFocusReason);
+    EndEdit();
     ControlHost::RaiseEvent(q, "Scroll", [this] { emit q->ScrollEvent(); });
 }
 

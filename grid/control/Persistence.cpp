@@ -96,7 +96,7 @@ void Cellaro::ReadProperties(const PropertyBag& bag) {
     // "Col" comes before "FixedCols" and "Rows": the column exists once "Cols" is applied.
     d->TextEditFlag = StoredBool(bag.ReadProperty(Name("TextEdit"), true));
     // Settings read into a control in use: editing off ends an edit under way.
-    if (!d->TextEditFlag && d->HideEditor()) grid.setFocus(Qt::OtherFocusReason);
+    if (!d->TextEditFlag) d->EndEdit();
     ReadInt(grid, bag, "Cols", 2, &FlexGrid::setCols);
     ReadInt(grid, bag, "Col", 0, &FlexGrid::setCol);
     ReadInt(grid, bag, "Rows", 2, &FlexGrid::setRows);
