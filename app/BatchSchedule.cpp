@@ -1,6 +1,7 @@
 #include "BatchSchedule.h"
 
 #include "AnnuityCalculation.h"
+#include "CommandLineOption.h"
 #include "DifferentiatedSchedule.h"
 #include "OneLineText.h"
 #include "SameFile.h"
@@ -108,22 +109,16 @@ Request Parse(const QStringList& args, const QString& outputOption) {
         throw UsageError{QStringLiteral("неизвестный вид кредита «%1»: annuity или differentiated").arg(args[0])};
 
     for (int i = 1; i < args.size(); ++i) {
-        QString option = args[i];
-        QString value;
-        bool inlineValue = false;
-        if (const int eq = option.indexOf(QLatin1Char('=')); option.startsWith(QLatin1String("--")) && eq > 0) {
-            value = option.mid(eq + 1);
-            option = option.left(eq);
-            inlineValue = true;
-        }
+        const CommandLineOption word = SplitOption(args[i]);
+        const QString& option = word.name;
         const bool known = FieldOptions().count(option) || option == QLatin1String("--settings") ||
                            option == outputOption || option == QLatin1String("--ratio") ||
                            option == QLatin1String("--date");
         if (!known) throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(args[i])};
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) throw UsageError{QStringLiteral("%1: не указано значение").arg(option)};
-            value = args[++i];
-        }
+        QString missing;
+        const std::optional<QString> taken = TakeOptionValue(args, i, word, missing);
+        if (!taken) throw UsageError{missing};
+        const QString& value = *taken;
 
         if ((option == QLatin1String("--settings") || option == outputOption) && value.isEmpty())
             throw UsageError{QStringLiteral("%1: путь к файлу пуст").arg(option)};

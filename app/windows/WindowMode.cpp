@@ -1,5 +1,6 @@
 #include "WindowMode.h"
 
+#include "CommandLineOption.h"
 #include "Form1.h"
 #include "Settings.h"
 
@@ -53,14 +54,8 @@ int RunScript(Form1& form, const WindowOptions& options) {
 
 bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString& error) {
     for (int i = 0; i < args.size(); ++i) {
-        QString option = args[i];
-        QString value;
-        bool hasValue = false;
-        if (const int eq = option.indexOf(QLatin1Char('=')); option.startsWith(QLatin1String("--")) && eq > 0) {
-            value = option.mid(eq + 1);
-            option = option.left(eq);
-            hasValue = true;
-        }
+        const CommandLineOption word = SplitOption(args[i]);
+        const QString& option = word.name;
         QString* target = nullptr;
         if (option == QLatin1String("--settings")) target = &options.settingsPath;
         else if (option == QLatin1String("--screenshot")) target = &options.screenshot;
@@ -68,13 +63,9 @@ bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString
             error = QStringLiteral("неизвестный параметр «%1»").arg(args[i]);
             return false;
         }
-        if (!hasValue) {
-            if (i + 1 >= args.size()) {
-                error = QStringLiteral("%1: не указано значение").arg(option);
-                return false;
-            }
-            value = args[++i];
-        }
+        const std::optional<QString> taken = TakeOptionValue(args, i, word, error);
+        if (!taken) return false;
+        const QString& value = *taken;
         if (value.isEmpty()) {
             error = QStringLiteral("%1: пустое значение").arg(option);
             return false;

@@ -1,0 +1,41 @@
+#include "WindowMode.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window's options, in both forms of an option's value.
+TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
+    struct Case {
+        QStringList args;
+        QString settings, screenshot;
+        QStringList clicks;
+        QString error;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{}, "", "", {}, ""},
+        {{"--settings", "a.bdat", "--screenshot=s.png"}, "a.bdat", "s.png", {}, ""},
+        {{"--click=annRASCHET", "--click", "deffRASCHET"}, "", "", {"annRASCHET", "deffRASCHET"}, ""},
+        {{"--settings=x=y"}, "x=y", "", {}, ""},  // only the first '=' splits
+        {{"--settings"}, "", "", {}, "--settings: не указано значение"},
+        {{"--settings="}, "", "", {}, "--settings: пустое значение"},
+        {{"--click", ""}, "", "", {}, "--click: пустое значение"},
+        {{"--print=1"}, "", "", {}, "неизвестный параметр «--print=1»"},
+        {{"settings=a"}, "", "", {}, "неизвестный параметр «settings=a»"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        WindowOptions options;
+        QString error;
+        EXPECT_EQ(ParseWindowOptions(c.args, options, error), c.error.isEmpty());
+        EXPECT_EQ(error, c.error);
+        if (!c.error.isEmpty()) continue;
+        EXPECT_EQ(options.settingsPath, c.settings);
+        EXPECT_EQ(options.screenshot, c.screenshot);
+        EXPECT_EQ(options.clicks, c.clicks);
+    }
+}
+
+}  // namespace
