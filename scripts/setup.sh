@@ -18,6 +18,8 @@ packages=(
   qt6-tools-dev libqt6opengl6-dev designer-qt6 xdotool
   libmuparser-dev
   clang libclang-rt-14-dev
+  qt6-charts-dev qt6-translations-l10n
+  lintian appstream groff bash-completion dpkg-dev file fakeroot
 )
 
 missing=()
