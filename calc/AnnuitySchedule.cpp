@@ -14,7 +14,7 @@ constexpr Column Columns[ScheduleTable::ColumnCount] = {
     {"Размер кредита", 1500}, {"Комиссии и %", 1400}, {"Остаток кредита", 1400},
 };
 
-constexpr int Month = 0, PayDate = 1, Payment = 2, Interest = 3, Repayment = 4, Fees = 5, Debt = 6;
+constexpr int Month = 0, PayDate = 1, Payment = AnnuityPaymentColumn, Interest = 3, Repayment = 4, Fees = 5, Debt = 6;
 
 // One month after the first: interest on the previous debt, the payment, the
 // repayment and the new debt; then the cut tests.

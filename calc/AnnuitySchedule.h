@@ -9,6 +9,9 @@
 
 #include <string>
 
+// The column of the month's whole payment, commissions included ("Платеж").
+inline constexpr int AnnuityPaymentColumn = 2;
+
 // Fills the table from the terms and the payment text `annTwoPlat`. Cuts the
 // table at the month that clears the debt; a debt never cleared keeps 600
 // months.

@@ -16,7 +16,7 @@ constexpr Column Columns[ScheduleTable::ColumnCount] = {
     {"Основной платеж", 1500}, {"Проценты", 1200},   {"Весь платеж", 1500},
 };
 
-constexpr int Month = 0, PayDate = 1, TotalLeft = 2, DebtLeft = 3, Principal = 4, InterestFees = 5, Whole = 6;
+constexpr int Month = 0, PayDate = 1, TotalLeft = 2, DebtLeft = 3, Principal = 4, InterestFees = 5, Whole = DifferentiatedWholePaymentColumn;
 
 // The number of months every loop runs for; an unreadable term runs none.
 std::int32_t Months(const LoanTerms& terms) {

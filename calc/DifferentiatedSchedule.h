@@ -10,6 +10,9 @@
 
 #include <string>
 
+// The column of the month's whole payment, fees included ("Весь платеж").
+inline constexpr int DifferentiatedWholePaymentColumn = 6;
+
 // Sets the row count to the term plus 1 and fills columns 0 and 2 to 6 from
 // the terms, the fee amount `xod` and the total `deffALLsummBANK` of the last
 // differentiated calculation.

@@ -1,0 +1,123 @@
+// The full cost of credit (ПСК) of a 600-month schedule, from its built table
+// to the percent, against building that schedule: the windows, the printout
+// and `orvel summary` solve it once for every schedule they build.
+#include "AnnuityCalculation.h"
+#include "AnnuitySchedule.h"
+#include "DifferentiatedCalculation.h"
+#include "DifferentiatedSchedule.h"
+#include "FullCreditCost.h"
+#include "PlainTable.h"
+#include "RatioReporter.h"
+#include "ScheduleFlows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+LoanTerms Terms600() {
+    LoanTerms t;
+    t.SUMMbank = "300000";
+    t.MES = "600";
+    t.GODpros = "12";
+    t.MESpros1 = "0,1";
+    t.DOXOD = "100000";
+    t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
+    return t;
+}
+
+// In desired-payment mode a payment just above the first month's interest
+// and fee keeps the annuity's debt for all 600 months.
+LoanTerms Annuity600() {
+    LoanTerms t = Terms600();
+    t.platMode = PlatMode::Payment;
+    t.GetPlat = "3265";
+    return t;
+}
+
+void BuildAnnuity(PlainTable& table, const LoanTerms& t, const std::string& payment) {
+    BuildAnnuitySchedule(table, t, payment);
+    benchmark::DoNotOptimize(ComputeAnnuityTotals(table, t.DOXOD, t.Koff));
+}
+
+void BuildDifferentiated(PlainTable& table, const LoanTerms& t, const DifferentiatedResults& r) {
+    table.setCellText(1, 1, "01.01.2026");
+    BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+    DateDifferentiatedSchedule(table, t);
+    RoundDifferentiatedSchedule(table, t);
+}
+
+// Baselines: the builds, as the schedule windows run them.
+void BM_BuildAnnuity600(benchmark::State& state) {
+    const LoanTerms t = Annuity600();
+    const std::string payment = AnnuityPayment(t);
+    for (auto _ : state) {
+        PlainTable table;
+        BuildAnnuity(table, t, payment);
+        if (table.rowCount() != 601) state.SkipWithError("the schedule was cut");
+    }
+}
+BENCHMARK(BM_BuildAnnuity600)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildDifferentiated600(benchmark::State& state) {
+    const LoanTerms t = Terms600();
+    const DifferentiatedResults r = CalculateDifferentiated(t);
+    for (auto _ : state) {
+        PlainTable table;
+        BuildDifferentiated(table, t, r);
+        benchmark::DoNotOptimize(table);
+    }
+}
+BENCHMARK(BM_BuildDifferentiated600)->Unit(benchmark::kMicrosecond);
+
+// The ПСК of a built schedule: its flows read from the table's texts, then
+// the solver.
+void BM_CostOfAnnuity600(benchmark::State& state) {
+    const LoanTerms t = Annuity600();
+    PlainTable table;
+    BuildAnnuity(table, t, AnnuityPayment(t));
+    for (auto _ : state) {
+        const auto percent = FullCreditCostPercent(AnnuityScheduleFlows(table, 300000));
+        if (!percent) state.SkipWithError("no root");
+        benchmark::DoNotOptimize(percent);
+    }
+}
+BENCHMARK(BM_CostOfAnnuity600)->Unit(benchmark::kMicrosecond);
+
+void BM_CostOfDifferentiated600(benchmark::State& state) {
+    const LoanTerms t = Terms600();
+    PlainTable table;
+    BuildDifferentiated(table, t, CalculateDifferentiated(t));
+    for (auto _ : state) {
+        const auto percent = FullCreditCostPercent(DifferentiatedScheduleFlows(table, 300000));
+        if (!percent) state.SkipWithError("no root");
+        benchmark::DoNotOptimize(percent);
+    }
+}
+BENCHMARK(BM_CostOfDifferentiated600)->Unit(benchmark::kMicrosecond);
+
+// The solver alone on flows already read.
+void BM_SolverOnly600(benchmark::State& state) {
+    const LoanTerms t = Terms600();
+    PlainTable table;
+    BuildDifferentiated(table, t, CalculateDifferentiated(t));
+    const std::vector<CreditFlow> flows = DifferentiatedScheduleFlows(table, 300000);
+    for (auto _ : state) benchmark::DoNotOptimize(FullCreditCostPercent(flows));
+}
+BENCHMARK(BM_SolverOnly600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double annuity = reporter.ratio("BM_CostOfAnnuity600", "BM_BuildAnnuity600");
+    const double differentiated = reporter.ratio("BM_CostOfDifferentiated600", "BM_BuildDifferentiated600");
+    if (annuity > 0) std::printf("\nПСК of the 600-month annuity against its build: %.3fx\n", annuity);
+    if (differentiated > 0) std::printf("ПСК of the 600-month differentiated schedule against its build: %.3fx\n", differentiated);
+    return 0;
+}

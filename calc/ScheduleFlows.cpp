@@ -1,0 +1,33 @@
+#include "ScheduleFlows.h"
+
+#include "AnnuitySchedule.h"
+#include "DifferentiatedSchedule.h"
+#include "GuardedStep.h"
+
+#include <PavoraCore/NumberText.h>
+
+#include <algorithm>
+
+namespace {
+
+// Month k (row k) is paid k base periods after the payout. A cell that does
+// not read as a number is left out, as the schedule's totals leave it out.
+std::vector<CreditFlow> FlowsOfColumn(ScheduleTable& table, int column, double loanAmount) {
+    const std::int32_t rows = table.rowCount();
+    std::vector<CreditFlow> flows;
+    flows.reserve(static_cast<std::size_t>(std::max(rows, 1)));
+    flows.push_back({-loanAmount, 0});
+    for (std::int32_t row = 1; row < rows; ++row)
+        Guarded([&] { flows.push_back({NumberFromText(table.cellText(row, column)), ScheduleBasePeriodDays * row}); });
+    return flows;
+}
+
+}  // namespace
+
+std::vector<CreditFlow> AnnuityScheduleFlows(ScheduleTable& table, double loanAmount) {
+    return FlowsOfColumn(table, AnnuityPaymentColumn, loanAmount);
+}
+
+std::vector<CreditFlow> DifferentiatedScheduleFlows(ScheduleTable& table, double loanAmount) {
+    return FlowsOfColumn(table, DifferentiatedWholePaymentColumn, loanAmount);
+}
