@@ -18,12 +18,12 @@ namespace {
 
 LoanTerms Terms600() {
     LoanTerms t;
-    t.SUMMbank = "300000";
-    t.MES = "600";
-    t.GODpros = "12";
-    t.MESpros1 = "0,1";
-    t.DOXOD = "100000";
-    t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
+    t.amount = "300000";
+    t.termMonths = "600";
+    t.yearlyRatePercent = "12";
+    t.monthlyFeePercent1 = "0,1";
+    t.income = "100000";
+    t.firstPaymentDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
     return t;
 }
 
@@ -31,19 +31,19 @@ LoanTerms Terms600() {
 // and fee keeps the annuity's debt for all 600 months.
 LoanTerms Annuity600() {
     LoanTerms t = Terms600();
-    t.platMode = PlatMode::Payment;
-    t.GetPlat = "3265";
+    t.paymentMode = PaymentMode::Payment;
+    t.desiredPayment = "3265";
     return t;
 }
 
 void BuildAnnuity(PlainTable& table, const LoanTerms& t, const std::string& payment) {
     BuildAnnuitySchedule(table, t, payment);
-    benchmark::DoNotOptimize(ComputeAnnuityTotals(table, t.DOXOD, t.Koff));
+    benchmark::DoNotOptimize(ComputeAnnuityTotals(table, t.income, t.incomeRatioPercent));
 }
 
 void BuildDifferentiated(PlainTable& table, const LoanTerms& t, const DifferentiatedResults& r) {
     table.setCellText(1, 1, "01.01.2026");
-    BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+    BuildDifferentiatedSchedule(table, t, r.monthlyFee, r.totalPaid);
     DateDifferentiatedSchedule(table, t);
     RoundDifferentiatedSchedule(table, t);
 }

@@ -31,7 +31,7 @@ FakeMainWindow& Main() {
         m.type(FieldId::annSUMMbank, "100000");
         m.type(FieldId::annGODpros, "12");
         m.type(FieldId::annGetPlat, "987");
-        m.fields.platMode = PlatMode::Payment;
+        m.fields.paymentMode = PaymentMode::Payment;
         return m;
     }();
     return main;
@@ -88,7 +88,7 @@ void BM_GridBuild600(benchmark::State& state) {
         state.ResumeTiming();
         GridScheduleTable table(*grid);
         BuildAnnuitySchedule(table, terms, payment);
-        ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
+        ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
     }
 }
 

@@ -15,14 +15,14 @@ namespace {
 // keeps the debt for all 600 months.
 LoanTerms LongLoan(const char* rate) {
     LoanTerms t;
-    t.platMode = PlatMode::Payment;
-    t.GetPlat = "9880";
-    t.SUMMbank = "1000000";
-    t.MES = "600";
-    t.GODpros = rate;
-    t.MESpros1 = "0";
-    t.DOXOD = "100000";
-    t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
+    t.paymentMode = PaymentMode::Payment;
+    t.desiredPayment = "9880";
+    t.amount = "1000000";
+    t.termMonths = "600";
+    t.yearlyRatePercent = rate;
+    t.monthlyFeePercent1 = "0";
+    t.income = "100000";
+    t.firstPaymentDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
     return t;
 }
 
@@ -59,7 +59,7 @@ void BM_WriteSevenTextsPerRow(benchmark::State& state) {
         std::size_t i = 0;
         for (int r = 1; r <= 600; ++r) {
             table.setCellText(r, 0, std::to_string(r));
-            table.setCellText(r, 1, TextFromDate(AddDays(t.FirstDate, 30 * (r - 1))));
+            table.setCellText(r, 1, TextFromDate(AddDays(t.firstPaymentDate, 30 * (r - 1))));
             for (int c = 2; c < 7; ++c) table.setCellText(r, c, TextFromNumber(amounts[i++]));
         }
         benchmark::ClobberMemory();
@@ -73,7 +73,7 @@ void BM_Annuity600(benchmark::State& state) {
     for (auto _ : state) {
         PlainTable table;
         BuildAnnuitySchedule(table, t, payment);
-        const AnnuityTotals totals = ComputeAnnuityTotals(table, t.DOXOD, t.Koff);
+        const AnnuityTotals totals = ComputeAnnuityTotals(table, t.income, t.incomeRatioPercent);
         if (table.rowCount() != 601) state.SkipWithError("the schedule was cut");
         benchmark::DoNotOptimize(totals);
     }
@@ -86,7 +86,7 @@ void BM_Differentiated600(benchmark::State& state) {
     for (auto _ : state) {
         PlainTable table;
         table.setCellText(1, 1, "01.01.2026");
-        BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+        BuildDifferentiatedSchedule(table, t, r.monthlyFee, r.totalPaid);
         DateDifferentiatedSchedule(table, t);
         RoundDifferentiatedSchedule(table, t);
         benchmark::DoNotOptimize(table);

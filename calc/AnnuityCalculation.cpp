@@ -5,21 +5,21 @@
 #include <cmath>
 
 std::string AnnuityPayment(const LoanTerms& terms) {
-    if (terms.platMode == PlatMode::Payment) return terms.GetPlat;
+    if (terms.paymentMode == PaymentMode::Payment) return terms.desiredPayment;
 
     const EffectiveCommissions k = TakeEffectiveCommissions(terms);
-    const double P = NumberFromText(terms.SUMMbank);
-    const double n = NumberFromText(terms.MES);
-    const double y = NumberFromText(terms.GODpros);
-    const double f1 = NumberFromText(terms.MESpros1);
-    const double f2 = NumberFromText(terms.MESpros2);
+    const double P = NumberFromText(terms.amount);
+    const double n = NumberFromText(terms.termMonths);
+    const double y = NumberFromText(terms.yearlyRatePercent);
+    const double f1 = NumberFromText(terms.monthlyFeePercent1);
+    const double f2 = NumberFromText(terms.monthlyFeePercent2);
 
     // Products and quotients left to right, as the figures are defined.
     const double F = P / 100 * (f1 + f2) * n;
     const double i = y / 100 / 12;
     const double denominator = 1 - 1 / std::pow(1 + i, n);
     const double A = denominator == 0 ? P / n : i / denominator * P;
-    const double K = Round2((n - 1) / 12) * k.OtherKomis + (k.RazKomis + k.FirstKomis);
-    const double S = (K + F) / NumberFromText(terms.MES);
+    const double K = Round2((n - 1) / 12) * k.laterYears + (k.oneOff + k.firstYear);
+    const double S = (K + F) / NumberFromText(terms.termMonths);
     return TextFromNumber(S + A);
 }

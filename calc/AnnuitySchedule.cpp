@@ -17,7 +17,10 @@ constexpr Column Columns[ScheduleTable::ColumnCount] = {
 constexpr int Month = 0, PayDate = 1, Payment = AnnuityPaymentColumn, Interest = 3, Repayment = 4, Fees = 5, Debt = 6;
 
 // One month after the first: interest on the previous debt, the payment, the
-// repayment and the new debt; then the cut tests.
+// repayment and the new debt; then the two cut tests. Runs as one guarded
+// step: it fails, and so changes nothing more, once row j or row j - 1 lies
+// past a table already cut, and when a text of the month is not a number
+// (an unreadable payment leaves the rest of the month empty).
 void RowStep(ScheduleTable& t, std::int32_t j, double yearlyRate) {
     const std::int32_t p = j - 1;
     // The previous month's debt is read once; nothing below writes row p.
@@ -46,8 +49,10 @@ void RowStep(ScheduleTable& t, std::int32_t j, double yearlyRate) {
     // running until it is repaid; for any positive rate the two agree.)
     if (previousDebt <= 0) {
         t.setRowCount(j);
-        t.cellText(j, Repayment);  // the row is gone: this fails and ends the step
+        return;
     }
+    // A repayment whose whole part equals the previous debt's clears the
+    // debt: this month is the last.
     if (LeadingNumber(previousDebtText) == LeadingNumber(t.cellText(j, Repayment))) t.setRowCount(j + 1);
 }
 
@@ -57,58 +62,87 @@ const char* const NegativeScheduleMessage =
     "Кредит невозможен, одно или несколько значений отрицательно, измените срок кредита, размер платежа или "
     "проценты по кредиту.";
 
-void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& annTwoPlat) {
-    constexpr std::int32_t Last = ScheduleTable::MaxMonths;
-    t.setRowCount(Last + 1);
+// The steps of the build. The table starts with all 600 months and is cut
+// when the debt is cleared, so a step that reaches past the cut, or past the
+// 600th month, fails and is skipped (Guarded); so is a step whose input text
+// is not a number, which leaves its cells empty. Each step below says what
+// failing means for it.
+
+namespace {
+
+void WriteTitles(ScheduleTable& t) {
     for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
         t.setCellAlignment(0, c, ScheduleTable::CentreTop);
         t.setColumnWidth(c, Columns[c].width);
         t.setCellText(0, c, Columns[c].title);
     }
-    const EffectiveCommissions k = TakeEffectiveCommissions(terms);
+}
 
-    double fm = 0;
+// The monthly fees in roubles. Fails when the amount or a fee percent is not
+// a number: the fees then count 0.
+double MonthlyFees(const LoanTerms& terms) {
+    double fees = 0;
     Guarded([&] {
-        fm = NumberFromText(terms.SUMMbank) / 100 * (0 + NumberFromText(terms.MESpros1) + NumberFromText(terms.MESpros2));
+        fees = NumberFromText(terms.amount) / 100 *
+               (0 + NumberFromText(terms.monthlyFeePercent1) + NumberFromText(terms.monthlyFeePercent2));
     });
+    return fees;
+}
 
-    // The first month.
+// The first month, one cell a step: the month, its date, the payment text as
+// given, interest on the whole amount, the commissions charged with it, the
+// repayment and the debt left. A step fails when a text it reads is not a
+// number (the amount, the rate, the payment) and leaves its cell empty; a
+// later step that reads that empty cell fails in turn.
+void WriteFirstMonth(ScheduleTable& t, const LoanTerms& terms, const std::string& payment,
+                     const EffectiveCommissions& k, double monthlyFees) {
     Guarded([&] { t.setCellText(1, Month, "1"); });
-    Guarded([&] { t.setCellText(1, PayDate, TextFromDate(terms.FirstDate)); });
-    Guarded([&] { t.setCellText(1, Payment, annTwoPlat); });
+    Guarded([&] { t.setCellText(1, PayDate, TextFromDate(terms.firstPaymentDate)); });
+    Guarded([&] { t.setCellText(1, Payment, payment); });
     Guarded([&] {
         t.setCellText(1, Interest,
-                      TextFromNumber(NumberFromText(terms.SUMMbank) * (NumberFromText(terms.GODpros) / 100) / 365 * 30));
+                      TextFromNumber(NumberFromText(terms.amount) * (NumberFromText(terms.yearlyRatePercent) / 100) /
+                                     365 * 30));
     });
-    Guarded([&] { t.setCellText(1, Fees, TextFromNumber(k.FirstKomis + (k.RazKomis + fm))); });
+    Guarded([&] { t.setCellText(1, Fees, TextFromNumber(k.firstYear + (k.oneOff + monthlyFees))); });
     Guarded([&] {
         t.setCellText(1, Repayment,
                       TextFromNumber(NumberFromText(t.cellText(1, Payment)) - NumberFromText(t.cellText(1, Interest)) -
                                      NumberFromText(t.cellText(1, Fees))));
     });
     Guarded([&] {
-        t.setCellText(1, Debt, TextFromNumber(LeadingNumber(terms.SUMMbank) - NumberFromText(t.cellText(1, Repayment))));
+        t.setCellText(1, Debt, TextFromNumber(LeadingNumber(terms.amount) - NumberFromText(t.cellText(1, Repayment))));
     });
+}
 
+// Month numbers and dates of every row after the first, each 30 days after
+// the one before. The step for the row after the 600th fails: there is none.
+void WriteMonthsAndDates(ScheduleTable& t, const LoanTerms& terms) {
+    constexpr std::int32_t Last = ScheduleTable::MaxMonths;
     for (std::int32_t m = 1; m <= Last; ++m)
         Guarded([&] { t.setCellText(m + 1, Month, TextFromNumber(NumberFromText(t.cellText(m, Month)) + 1)); });
     for (std::int32_t m = 1; m <= Last; ++m)
-        Guarded([&] { t.setCellText(m + 1, PayDate, TextFromDate(AddDays(terms.FirstDate, 30 * m))); });
+        Guarded([&] { t.setCellText(m + 1, PayDate, TextFromDate(AddDays(terms.firstPaymentDate, 30 * m))); });
+}
 
-    // Monthly fees in every month after the first, then the later yearly
-    // commissions in months 13, 25, 37, ...
-    Guarded([&] { t.setCellText(2, Fees, TextFromNumber(fm)); });
+// The monthly fees of every month after the first, then the later yearly
+// commissions added in months 13, 25, 37, ... Steps for rows past the 600th
+// fail: there are none.
+void WriteLaterFees(ScheduleTable& t, const EffectiveCommissions& k, double monthlyFees) {
+    constexpr std::int32_t Last = ScheduleTable::MaxMonths;
+    Guarded([&] { t.setCellText(2, Fees, TextFromNumber(monthlyFees)); });
     for (std::int32_t m = 1; m <= Last; ++m) Guarded([&] { t.setCellText(m + 2, Fees, t.cellText(2, Fees)); });
     for (std::int32_t y = 0; y <= 49; ++y) {
         const std::int32_t row = 13 + 12 * y;
-        Guarded([&] { t.setCellText(row, Fees, TextFromNumber(NumberFromText(t.cellText(row, Fees)) + k.OtherKomis)); });
+        Guarded([&] { t.setCellText(row, Fees, TextFromNumber(NumberFromText(t.cellText(row, Fees)) + k.laterYears)); });
     }
+}
 
-    double yearlyRate = 0;
-    Guarded([&] { yearlyRate = NumberFromText(terms.GODpros); });
-    for (std::int32_t j = 2; j <= Last; ++j) Guarded([&] { RowStep(t, j, yearlyRate); });
-
-    for (std::int32_t j = 1; j <= Last; ++j) {
+// Rounds the five amounts of every month to kopecks. A month whose step
+// fails (a cell that is not a number, a row past the cut) keeps the rest of
+// its texts as they are.
+void RoundAmounts(ScheduleTable& t) {
+    for (std::int32_t j = 1; j <= ScheduleTable::MaxMonths; ++j) {
         Guarded([&] {
             for (std::int32_t c = Payment; c <= Debt; ++c)
                 t.setCellText(j, c, TextFromNumber(Round2(NumberFromText(t.cellText(j, c)))));
@@ -116,29 +150,50 @@ void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::s
     }
 }
 
-AnnuityTotals ComputeAnnuityTotals(ScheduleTable& t, const std::string& DOXOD, std::int32_t Koff) {
+}  // namespace
+
+void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& payment) {
+    t.setRowCount(ScheduleTable::MaxMonths + 1);
+    WriteTitles(t);
+    const EffectiveCommissions k = TakeEffectiveCommissions(terms);
+    const double monthlyFees = MonthlyFees(terms);
+
+    WriteFirstMonth(t, terms, payment, k, monthlyFees);
+    WriteMonthsAndDates(t, terms);
+    WriteLaterFees(t, k, monthlyFees);
+
+    // The rate not being a number fails here: every later month then counts
+    // 0 % interest.
+    double yearlyRate = 0;
+    Guarded([&] { yearlyRate = NumberFromText(terms.yearlyRatePercent); });
+    for (std::int32_t j = 2; j <= ScheduleTable::MaxMonths; ++j) Guarded([&] { RowStep(t, j, yearlyRate); });
+
+    RoundAmounts(t);
+}
+
+AnnuityTotals ComputeAnnuityTotals(ScheduleTable& t, const std::string& income, std::int32_t incomeRatioPercent) {
     AnnuityTotals r;
     const std::int32_t rows = t.rowCount();
     for (std::int32_t row = 1; row <= rows; ++row) Guarded([&] { r.totalPaid += NumberFromText(t.cellText(row, Payment)); });
     for (std::int32_t row = 1; row <= rows; ++row)
         Guarded([&] {
             const double both = NumberFromText(t.cellText(row, Interest)) + NumberFromText(t.cellText(row, Fees));
-            r.totalInterest += both;
+            r.interestAndFees += both;
         });
-    r.Label2 = "Кредит на " + std::to_string(rows - 1) + " мес.";
-    Guarded([&] { r.Label3 = "Вся сумма выплат банку " + TextFromNumber(Round2(r.totalPaid)); });
-    Guarded([&] { r.Text4 = TextFromNumber(r.totalPaid); });
-    Guarded([&] { r.Label4 = "Все выплаченные проценты и комиссии " + TextFromNumber(Round2(r.totalInterest)); });
+    r.termText = "Кредит на " + std::to_string(rows - 1) + " мес.";
+    Guarded([&] { r.totalPaidText = "Вся сумма выплат банку " + TextFromNumber(Round2(r.totalPaid)); });
+    Guarded([&] { r.totalPaidUnrounded = TextFromNumber(r.totalPaid); });
+    Guarded([&] { r.interestAndFeesText = "Все выплаченные проценты и комиссии " + TextFromNumber(Round2(r.interestAndFees)); });
     Guarded([&] {
         if (LeadingNumber(t.cellText(1, Repayment)) < 0) {
-            r.negativeGuard = true;
-            r.Label1 = NegativeScheduleMessage;
+            r.negativeRepayment = true;
+            r.negativeMessage = NegativeScheduleMessage;
         }
     });
-    Guarded([&] { r.Text1 = TextFromNumber(LeadingNumber(DOXOD)); });
-    Guarded([&] { r.Text2 = TextFromNumber(LeadingNumber(t.cellText(1, Payment)) * 100 / Koff); });
-    r.verdict = LeadingNumber(r.Text2) <= LeadingNumber(r.Text1) ? Verdict::Give : Verdict::Refuse;
-    r.annINFO = VerdictText(r.verdict);
-    Guarded([&] { r.annXrenVam = TextFromNumber(Round2(NumberFromText(r.Text2))); });
+    Guarded([&] { r.incomeRead = TextFromNumber(LeadingNumber(income)); });
+    Guarded([&] { r.minimumIncomeUnrounded = TextFromNumber(LeadingNumber(t.cellText(1, Payment)) * 100 / incomeRatioPercent); });
+    r.verdict = LeadingNumber(r.minimumIncomeUnrounded) <= LeadingNumber(r.incomeRead) ? Verdict::Give : Verdict::Refuse;
+    r.verdictText = VerdictText(r.verdict);
+    Guarded([&] { r.minimumIncome = TextFromNumber(Round2(NumberFromText(r.minimumIncomeUnrounded))); });
     return r;
 }

@@ -7,13 +7,12 @@
 #include <string>
 
 struct DifferentiatedResults {
-    std::string xod;                  // monthly fee amount, unrounded
-    std::string deffITOGOzaPOLZkred;  // interest and fees of the term, rounded
-    std::string deffALLsummBANK;      // everything paid to the bank
-    std::string deffXRENVAM;          // minimum income, rounded
+    std::string monthlyFee;       // the monthly fees in roubles, unrounded
+    std::string interestAndFees;  // interest and fees of the term, rounded
+    std::string totalPaid;        // everything paid to the bank
+    std::string minimumIncome;    // rounded
     Verdict verdict = Verdict::Refuse;
-    std::string deffINFO;             // the verdict's text
-    bool scheduleEnabled = false;     // deffGRAFPLAT enabled afterwards
+    std::string verdictText;
 };
 
 // The cleared state of the main window's differentiated results.

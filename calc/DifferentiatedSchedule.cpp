@@ -21,7 +21,7 @@ constexpr int Month = 0, PayDate = 1, TotalLeft = 2, DebtLeft = 3, Principal = 4
 // The number of months every loop runs for; an unreadable term runs none.
 std::int32_t Months(const LoanTerms& terms) {
     std::int32_t months = 0;
-    Guarded([&] { months = Int16FromText(terms.MES); });
+    Guarded([&] { months = Int16FromText(terms.termMonths); });
     return months;
 }
 
@@ -29,7 +29,7 @@ std::int32_t Months(const LoanTerms& terms) {
 
 void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& xod,
                                  const std::string& deffALLsummBANK) {
-    t.setRowCount(static_cast<std::int32_t>(std::nearbyint(NumberFromText(terms.MES) + 1)));
+    t.setRowCount(static_cast<std::int32_t>(std::nearbyint(NumberFromText(terms.termMonths) + 1)));
     for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
         t.setCellAlignment(0, c, ScheduleTable::CentreTop);
         t.setColumnWidth(c, Columns[c].width);
@@ -40,18 +40,18 @@ void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const
     for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellText(k, Month, std::to_string(k)); });
     for (std::int32_t k = 1; k <= n; ++k)
         Guarded([&] {
-            const double P = NumberFromText(terms.SUMMbank);
-            const double term = NumberFromText(terms.MES);
-            const double y = NumberFromText(terms.GODpros);
+            const double P = NumberFromText(terms.amount);
+            const double term = NumberFromText(terms.termMonths);
+            const double y = NumberFromText(terms.yearlyRatePercent);
             const double m = NumberFromText(t.cellText(k, Month));
             const double M = NumberFromText(xod);
             t.setCellText(k, Whole, TextFromNumber(P / term + P * (term - m + 1) * (y / 12 / 100) / term + M));
         });
     for (std::int32_t k = 1; k <= n; ++k)
-        Guarded([&] { t.setCellText(k, Principal, TextFromNumber(NumberFromText(terms.SUMMbank) / NumberFromText(terms.MES))); });
+        Guarded([&] { t.setCellText(k, Principal, TextFromNumber(NumberFromText(terms.amount) / NumberFromText(terms.termMonths))); });
     for (std::int32_t k = 1; k <= n; ++k)
         Guarded([&] {
-            t.setCellText(1, DebtLeft, terms.SUMMbank);
+            t.setCellText(1, DebtLeft, terms.amount);
             t.setCellText(k + 1, DebtLeft,
                           TextFromNumber(NumberFromText(t.cellText(k, DebtLeft)) - NumberFromText(t.cellText(k, Principal))));
         });

@@ -6,15 +6,15 @@
 
 EffectiveCommissions TakeEffectiveCommissions(const LoanTerms& terms) {
     EffectiveCommissions commissions;
-    switch (terms.komisMode) {
-    case KomisMode::None:
+    switch (terms.commissionMode) {
+    case CommissionMode::None:
         break;
-    case KomisMode::FirstPayment:
-        commissions.RazKomis = Int16FromText(terms.RazKomisText);
+    case CommissionMode::FirstPayment:
+        commissions.oneOff = Int16FromText(terms.oneOffCommission);
         break;
-    case KomisMode::Yearly:
-        commissions.FirstKomis = Int16FromText(terms.FirstKomisText);
-        commissions.OtherKomis = Int16FromText(terms.OtherKomisText);
+    case CommissionMode::Yearly:
+        commissions.firstYear = Int16FromText(terms.firstYearCommission);
+        commissions.laterYears = Int16FromText(terms.laterYearsCommission);
         break;
     }
     return commissions;

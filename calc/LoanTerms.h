@@ -1,41 +1,47 @@
 #pragma once
 // The inputs of one calculation, taken afresh from one frame of the main
-// window. Numbers are held as the texts of their fields; the calculations
-// read them with the readings of <PavoraCore/NumberText.h>.
+// window. Numbers are held as the texts the user entered; the calculations
+// read them with the readings of <PavoraCore/NumberText.h>, so that a text
+// reads exactly as the calculation has always read it.
 
 #include <PavoraCore/DateText.h>
 
 #include <cstdint>
 #include <string>
 
-enum class KomisMode { None, FirstPayment, Yearly };
-enum class PlatMode { Term, Payment };
+// How the commissions are charged: none, a one-off commission with the first
+// payment, or a commission in the first year and another in each later year.
+enum class CommissionMode { None, FirstPayment, Yearly };
+// Whether the annuity's payment follows from the term or is the desired
+// payment the user entered.
+enum class PaymentMode { Term, Payment };
 
 struct LoanTerms {
-    std::string SUMMbank = "1000";
-    std::string MES = "1";
-    std::string GetPlat = "100";
-    std::string GODpros = "0";
-    std::string MESpros1 = "0";
-    std::string MESpros2 = "0";
-    std::string DOXOD = "0";
-    // The texts of the three commission fields, whatever the mode.
-    std::string RazKomisText = "0";
-    std::string FirstKomisText = "0";
-    std::string OtherKomisText = "0";
-    KomisMode komisMode = KomisMode::None;
-    PlatMode platMode = PlatMode::Term;
-    Date FirstDate = Today();
-    std::int32_t Koff = 40;
+    std::string amount = "1000";             // the loan, in roubles
+    std::string termMonths = "1";            // 1 to 600
+    std::string desiredPayment = "100";      // the annuity's payment in PaymentMode::Payment
+    std::string yearlyRatePercent = "0";
+    std::string monthlyFeePercent1 = "0";    // two monthly fees, each a percent of the loan
+    std::string monthlyFeePercent2 = "0";
+    std::string income = "0";                // the borrower's monthly income
+    // The texts of the three commissions in roubles, whatever the mode;
+    // TakeEffectiveCommissions picks those the mode charges.
+    std::string oneOffCommission = "0";
+    std::string firstYearCommission = "0";
+    std::string laterYearsCommission = "0";
+    CommissionMode commissionMode = CommissionMode::None;
+    PaymentMode paymentMode = PaymentMode::Term;
+    Date firstPaymentDate = Today();
+    std::int32_t incomeRatioPercent = 40;    // the share of income a payment may take, 30 to 70
 };
 
 // The commissions that a calculation charges: only those of the chosen mode,
 // each read with Int16FromText (a text outside the 16-bit range throws
 // VbError 6); the others count 0.
 struct EffectiveCommissions {
-    std::int16_t RazKomis = 0;
-    std::int16_t FirstKomis = 0;
-    std::int16_t OtherKomis = 0;
+    std::int16_t oneOff = 0;
+    std::int16_t firstYear = 0;
+    std::int16_t laterYears = 0;
 };
 
 EffectiveCommissions TakeEffectiveCommissions(const LoanTerms& terms);

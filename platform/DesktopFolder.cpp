@@ -18,3 +18,14 @@ QString DesktopFolder() {
     if (UsableFolder(home)) return home;
     return QString();
 }
+
+QString DesktopFilePath(const char* fileName, QString* error) {
+    const QString folder = DesktopFolder();
+    if (folder.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Не найдена папка рабочего стола: нет ни папки XDG_DESKTOP_DIR, ни домашней папки "
+                                    "(переменная HOME)");
+        return QString();
+    }
+    return QDir(folder).filePath(QString::fromLatin1(fileName));
+}

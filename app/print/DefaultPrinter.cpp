@@ -1,14 +1,14 @@
 #include "DefaultPrinter.h"
 
 #include "QtPrinter.h"
-#include "ScheduleExport.h"
+#include "DesktopFolder.h"
 
 PrintReport PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print) {
     std::unique_ptr<QtPrinter> printer = QtPrinter::DefaultPrinter();
     PrintReport report;
     if (!printer) {
         report.toPdf = true;
-        const QString path = DesktopExportPath(pdfFileName, &report.error);
+        const QString path = DesktopFilePath(pdfFileName, &report.error);
         if (path.isEmpty()) return report;
         printer = QtPrinter::PdfFile(path);
     }

@@ -88,13 +88,13 @@ private:
         printer_.setFontSize(8);
         const std::pair<double, QString> lines[] = {
             {15, h.kindLine},
-            {19, QStringLiteral("Сумма кредита в банке ") + h.SUMMbank},
+            {19, QStringLiteral("Сумма кредита в банке ") + h.amount},
             {23, QStringLiteral("На ") + h.months + QStringLiteral(" мес.")},
-            {27, QStringLiteral("Под ") + h.GODpros + QStringLiteral("% годовых")},
-            {31, QStringLiteral("Ежемесяячный процент от суммы кредита №1 ") + h.MESpros1 + QStringLiteral("%")},
-            {35, QStringLiteral("Ежемесяячный процент от суммы кредита №2 ") + h.MESpros2 + QStringLiteral("%")},
+            {27, QStringLiteral("Под ") + h.yearlyRatePercent + QStringLiteral("% годовых")},
+            {31, QStringLiteral("Ежемесяячный процент от суммы кредита №1 ") + h.monthlyFeePercent1 + QStringLiteral("%")},
+            {35, QStringLiteral("Ежемесяячный процент от суммы кредита №2 ") + h.monthlyFeePercent2 + QStringLiteral("%")},
             {43, QStringLiteral("Вся сумма выплат банку ") + h.totalPaid},
-            {49, QStringLiteral("Ваш доход ") + h.DOXOD},
+            {49, QStringLiteral("Ваш доход ") + h.income},
             {53, h.verdict},
             {57, QStringLiteral("При таких условиях Ваш доход должен быть не меньше чем : ") + h.minimumIncome},
         };
@@ -161,20 +161,20 @@ void PrintSchedule(Printer& printer, const PrintoutHeading& heading, ScheduleTab
     printer.end();
 }
 
-void PrintAnnuitySchedule(Printer& printer, const ExportTerms& terms, const AnnuityTotals& totals,
+void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
                           ScheduleTable& table) {
     PrintoutHeading heading{QStringLiteral("Аннуитетные платежи"),
-                            terms.SUMMbank,
+                            Q(terms.amount),
                             QString::number(table.rowCount() - 1),
-                            terms.GODpros,
-                            terms.MESpros1,
-                            terms.MESpros2,
+                            Q(terms.yearlyRatePercent),
+                            Q(terms.monthlyFeePercent1),
+                            Q(terms.monthlyFeePercent2),
                             {},
-                            terms.DOXOD,
-                            Q(totals.annINFO),
-                            Q(totals.annXrenVam)};
+                            Q(terms.income),
+                            Q(totals.verdictText),
+                            Q(totals.minimumIncome)};
     try {
-        heading.totalPaid = Q(TextFromNumber(Round2(NumberFromText(totals.Text4))));
+        heading.totalPaid = Q(TextFromNumber(Round2(NumberFromText(totals.totalPaidUnrounded))));
     } catch (const VbError&) {
         printer.end();
         return;
@@ -182,17 +182,17 @@ void PrintAnnuitySchedule(Printer& printer, const ExportTerms& terms, const Annu
     PrintSchedule(printer, heading, table, table.rowCount() >= 2);
 }
 
-void PrintDifferentiatedSchedule(Printer& printer, const ExportTerms& terms, const DifferentiatedResults& results,
+void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const DifferentiatedResults& results,
                                  ScheduleTable& table) {
     const PrintoutHeading heading{QStringLiteral("Дифферинцированные платежи"),
-                                  terms.SUMMbank,
-                                  terms.MES,
-                                  terms.GODpros,
-                                  terms.MESpros1,
-                                  terms.MESpros2,
-                                  Q(results.deffALLsummBANK),
-                                  terms.DOXOD,
-                                  Q(results.deffINFO),
-                                  Q(results.deffXRENVAM)};
+                                  Q(terms.amount),
+                                  Q(terms.termMonths),
+                                  Q(terms.yearlyRatePercent),
+                                  Q(terms.monthlyFeePercent1),
+                                  Q(terms.monthlyFeePercent2),
+                                  Q(results.totalPaid),
+                                  Q(terms.income),
+                                  Q(results.verdictText),
+                                  Q(results.minimumIncome)};
     PrintSchedule(printer, heading, table, /*printTable=*/true);
 }

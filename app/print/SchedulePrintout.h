@@ -9,7 +9,7 @@
 #include "AnnuitySchedule.h"
 #include "DifferentiatedCalculation.h"
 #include "Printer.h"
-#include "ScheduleExport.h"
+#include "LoanTerms.h"
 #include "ScheduleTable.h"
 
 #include <QString>
@@ -19,19 +19,19 @@ extern const char* const DifferentiatedPrintFileName;  // pav6-deffplat.pdf
 
 // The variable texts above the table.
 struct PrintoutHeading {
-    QString kindLine, SUMMbank, months, GODpros, MESpros1, MESpros2;
-    QString totalPaid, DOXOD, verdict, minimumIncome;
+    QString kindLine, amount, months, yearlyRatePercent, monthlyFeePercent1, monthlyFeePercent2;
+    QString totalPaid, income, verdict, minimumIncome;
 };
 
 // The annuity printout: the term is the table's month count and the total
 // paid is the window's unrounded total (Text4) rounded to kopecks. The table
 // is printed only when it holds at least one month.
-void PrintAnnuitySchedule(Printer& printer, const ExportTerms& terms, const AnnuityTotals& totals,
+void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
                           ScheduleTable& table);
 
 // The differentiated printout, with the main window's results; the title row
 // is always printed.
-void PrintDifferentiatedSchedule(Printer& printer, const ExportTerms& terms, const DifferentiatedResults& results,
+void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const DifferentiatedResults& results,
                                  ScheduleTable& table);
 
 // The common job. It stops at the first month the table does not have, or at

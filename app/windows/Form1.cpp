@@ -8,6 +8,7 @@
 #include "FormGeometry.h"
 
 #include <ControlHost/OleColor.h>
+#include <PavoraCore/NumberText.h>
 #include <PavoraCore/VbError.h>
 
 #include <QCloseEvent>
@@ -99,7 +100,7 @@ void Form1::Load() {
 
     // The settings are in the fields, their change rules run (InputFields).
     for (int i = 0; i < FieldCount; ++i) c_.fields[std::size_t(i)]->setText(inputs_.text(FieldId(i)));
-    c_.Slider1->setValue(inputs_.ratio);
+    c_.Slider1->setValue(inputs_.incomeRatioPercent);
     c_.Text17->setText(QStringLiteral("%1 %").arg(c_.Slider1->value()));
 
     ShowDifferentiatedResults(ClearedDifferentiatedResults());
@@ -112,7 +113,7 @@ void Form1::Load() {
     // A later first payment would give the longest schedules dates past 9999.
     c_.annDTPicker2->setMaximumDate(QDateFromDate(LatestFirstPaymentDate()));
     c_.annDTPicker2->setDate(QDateFromDate(Today()));
-    inputs_.firstDate = Today();
+    inputs_.firstPaymentDate = Today();
 }
 
 void Form1::Connect() {
@@ -148,7 +149,7 @@ void Form1::Connect() {
     for (QRadioButton* option : {c_.Option3, c_.Option4, c_.Option5})
         connect(option, &QRadioButton::toggled, this, &Form1::ApplyCommissionMode);
     connect(c_.annDTPicker2, &QDateEdit::dateChanged, this,
-            [this](const QDate& date) { inputs_.firstDate = DateFromQDate(date); });
+            [this](const QDate& date) { inputs_.firstPaymentDate = DateFromQDate(date); });
     connect(c_.Slider1, &QSlider::valueChanged, this, &Form1::OnRatioChanged);
     connect(c_.annRASCHET, &QPushButton::clicked, this, &Form1::CalculateAnnuity);
     connect(c_.deffRASCHET, &QPushButton::clicked, this, &Form1::CalculateDifferentiated);
@@ -225,7 +226,7 @@ void Form1::ApplyPaymentMode() {
     SetEnabledQuietly(c_.fields[int(FieldId::annGetPlat)], !term);
     ShowChosen(c_.Option1, term);
     ShowChosen(c_.Option2, !term);
-    inputs_.platMode = term ? PlatMode::Term : PlatMode::Payment;
+    inputs_.paymentMode = term ? PaymentMode::Term : PaymentMode::Payment;
 }
 
 void Form1::ApplyCommissionMode() {
@@ -239,13 +240,13 @@ void Form1::ApplyCommissionMode() {
     ShowChosen(c_.Option3, oneOff);
     ShowChosen(c_.Option4, yearly);
     ShowChosen(c_.Option5, !oneOff && !yearly);
-    inputs_.komisMode = oneOff ? KomisMode::FirstPayment : yearly ? KomisMode::Yearly : KomisMode::None;
+    inputs_.commissionMode = oneOff ? CommissionMode::FirstPayment : yearly ? CommissionMode::Yearly : CommissionMode::None;
 }
 
 // The income ratio: shown at once, also while the thumb is dragged; a new
 // ratio makes the differentiated results stale.
 void Form1::OnRatioChanged(int value) {
-    inputs_.ratio = value;
+    inputs_.incomeRatioPercent = value;
     c_.Text17->setText(QStringLiteral("%1 %").arg(value));
     const bool calculateEnabled = c_.deffRASCHET->isEnabled();
     CloseDifferentiatedSchedule();
@@ -291,12 +292,13 @@ void Form1::OpenDifferentiatedSchedule() {
 
 void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     deffResults_ = results;
-    c_.xod->setText(QString::fromStdString(results.xod));
-    c_.deffALLsummBANK->setText(QString::fromStdString(results.deffALLsummBANK));
-    c_.deffITOGOzaPOLZkred->setText(QString::fromStdString(results.deffITOGOzaPOLZkred));
-    c_.deffXRENVAM->setText(QString::fromStdString(results.deffXRENVAM));
-    c_.deffINFO->setText(QString::fromStdString(results.deffINFO));
-    SetEnabledQuietly(c_.deffGRAFPLAT, results.scheduleEnabled);
+    c_.xod->setText(QString::fromStdString(results.monthlyFee));
+    c_.deffALLsummBANK->setText(QString::fromStdString(results.totalPaid));
+    c_.deffITOGOzaPOLZkred->setText(QString::fromStdString(results.interestAndFees));
+    c_.deffXRENVAM->setText(QString::fromStdString(results.minimumIncome));
+    c_.deffINFO->setText(QString::fromStdString(results.verdictText));
+    // The schedule needs a calculated total; the cleared results have none.
+    SetEnabledQuietly(c_.deffGRAFPLAT, NumberFromText(results.totalPaid) != 0);
 }
 
 // Closing a schedule window from here keeps the main window's buttons as the

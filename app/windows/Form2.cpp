@@ -46,12 +46,12 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     terms_ = main_.inputs().differentiatedTerms(today);
     PlainTable built;
     built.setCellText(1, 1, TextFromDate(today));
-    Guarded([&] { SetScrollRange(int(std::nearbyint(NumberFromText(terms_.MES)))); });
+    Guarded([&] { SetScrollRange(int(std::nearbyint(NumberFromText(terms_.termMonths)))); });
     Command1->setEnabled(true);
     main_.setDeffGRAFPLATEnabled(false);
     const DifferentiatedResults results = main_.differentiatedResults();
     Guarded([&] {
-        BuildDifferentiatedSchedule(built, terms_, results.xod, results.deffALLsummBANK);
+        BuildDifferentiatedSchedule(built, terms_, results.monthlyFee, results.totalPaid);
         DateDifferentiatedSchedule(built, terms_);
         RoundDifferentiatedSchedule(built, terms_);
     });
@@ -91,13 +91,13 @@ void Form2::DTPicker1_Change() {
 void Form2::SaveDifferentiatedSchedule() {
     GridScheduleTable table(grid());
     const QStringList lines =
-        DifferentiatedExportLines(DifferentiatedExportTerms(main_.inputs()), main_.differentiatedResults(), table);
+        DifferentiatedExportLines(main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate), main_.differentiatedResults(), table);
     SaveToDesktop(*Command1, DifferentiatedExportFileName, lines);
 }
 
 void Form2::PrintDifferentiatedSchedule() {
     GridScheduleTable table(grid());
-    const ExportTerms terms = DifferentiatedExportTerms(main_.inputs());
+    const LoanTerms terms = main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate);
     const DifferentiatedResults results = main_.differentiatedResults();
     PrintOnDefaultPrinter(DifferentiatedPrintFileName, [&](Printer& printer) {
         ::PrintDifferentiatedSchedule(printer, terms, results, table);

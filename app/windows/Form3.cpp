@@ -68,7 +68,7 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
         PlainTable built;
         BuildAnnuitySchedule(built, terms, main_.annTwoPlat().toStdString());
         table.Fill(built);
-        totals_ = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
+        totals_ = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
     });
     ShowTotals();
 
@@ -81,19 +81,19 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
 }
 
 void Form3::ShowTotals() {
-    Label2->setText(Q(totals_.Label2));
-    Label3->setText(Q(totals_.Label3));
-    Label4->setText(Q(totals_.Label4));
-    Text4->setText(Q(totals_.Text4));
-    Text1->setText(Q(totals_.Text1));
-    Text2->setText(Q(totals_.Text2));
-    annINFO->setText(Q(totals_.annINFO));
-    annXrenVam->setText(Q(totals_.annXrenVam));
-    if (totals_.negativeGuard) {
+    Label2->setText(Q(totals_.termText));
+    Label3->setText(Q(totals_.totalPaidText));
+    Label4->setText(Q(totals_.interestAndFeesText));
+    Text4->setText(Q(totals_.totalPaidUnrounded));
+    Text1->setText(Q(totals_.incomeRead));
+    Text2->setText(Q(totals_.minimumIncomeUnrounded));
+    annINFO->setText(Q(totals_.verdictText));
+    annXrenVam->setText(Q(totals_.minimumIncome));
+    if (totals_.negativeRepayment) {
         QPalette red = Label1->palette();
         red.setColor(QPalette::WindowText, ControlHost::ColorFromOle(ControlHost::OleRgb(255, 0, 0)));
         Label1->setPalette(red);
-        Label1->setText(Q(totals_.Label1));
+        Label1->setText(Q(totals_.negativeMessage));
         for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, annINFO, annXrenVam,
                                                                 PRINTGRAF2, Command12})
             hidden->hide();
@@ -103,13 +103,13 @@ void Form3::ShowTotals() {
 
 void Form3::SaveAnnuitySchedule() {
     GridScheduleTable table(grid());
-    const QStringList lines = AnnuityExportLines(AnnuityExportTerms(main_.inputs()), totals_, table);
+    const QStringList lines = AnnuityExportLines(main_.inputs().annuityTerms(), totals_, table);
     SaveToDesktop(*Command12, AnnuityExportFileName, lines);
 }
 
 void Form3::PrintAnnuitySchedule() {
     GridScheduleTable table(grid());
-    const ExportTerms terms = AnnuityExportTerms(main_.inputs());
+    const LoanTerms terms = main_.inputs().annuityTerms();
     PrintOnDefaultPrinter(AnnuityPrintFileName,
                           [&](Printer& printer) { ::PrintAnnuitySchedule(printer, terms, totals_, table); });
 }

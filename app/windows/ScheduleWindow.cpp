@@ -1,6 +1,7 @@
 #include "ScheduleWindow.h"
 
 #include "DefaultPrinter.h"
+#include "DesktopFolder.h"
 #include "FormGeometry.h"
 #include "GuardedStep.h"
 #include "ScheduleExport.h"
@@ -106,7 +107,7 @@ QToolButton* ScheduleWindow::CreatePictureButton(const QString& name, const QStr
 
 void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName, const QStringList& lines) {
     QString error;
-    const QString path = DesktopExportPath(fileName, &error);
+    const QString path = DesktopFilePath(fileName, &error);
     if (path.isEmpty() || !WriteExport(path, lines, &error)) {
         button.setEnabled(true);
         ShowMessage(QStringLiteral("SaveMessage"), QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);

@@ -3,6 +3,8 @@
 #include <PavoraCore/NumberText.h>
 #include "PlainTable.h"
 
+#include "LoanFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -23,19 +25,11 @@ struct Built {
 };
 
 Built Build(LoanTerms terms, const char* income = "0", int koff = 40) {
-    terms.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
+    terms.firstPaymentDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
     Built b;
     BuildAnnuitySchedule(b.table, terms, AnnuityPayment(terms));
     b.totals = ComputeAnnuityTotals(b.table, income, koff);
     return b;
-}
-
-LoanTerms Loan(const char* amount, const char* months, const char* rate) {
-    LoanTerms t;
-    t.SUMMbank = amount;
-    t.MES = months;
-    t.GODpros = rate;
-    return t;
 }
 
 TEST(AnnuitySchedule, TwelveMonthLoan) {
@@ -46,20 +40,20 @@ TEST(AnnuitySchedule, TwelveMonthLoan) {
     EXPECT_EQ(Cells(b.table, 1, 0, 6), (Row{"1", "05.03.2026", "88,85", "9,86", "78,99", "0", "921,01"}));
     EXPECT_EQ(Cells(b.table, 12, 0, 6), (Row{"12", "29.01.2027", "87,87", "0,86", "87,02", "0", "0"}));
     EXPECT_EQ(b.table.cellText(2, 1), "04.04.2026");
-    EXPECT_EQ(b.totals.Label2, "Кредит на 12 мес.");
-    EXPECT_FALSE(b.totals.negativeGuard);
+    EXPECT_EQ(b.totals.termText, "Кредит на 12 мес.");
+    EXPECT_FALSE(b.totals.negativeRepayment);
     for (int c = 0; c < 7; ++c) EXPECT_EQ(b.table.cellAlignment(0, c), 3);
     EXPECT_EQ(b.table.columnWidth(3), 1600);
-    // Minimum income: the whole part of the first payment x 100 / Koff.
-    EXPECT_EQ(b.totals.annXrenVam, "220");
+    // Minimum income: the whole part of the first payment x 100 / incomeRatioPercent.
+    EXPECT_EQ(b.totals.minimumIncome, "220");
 }
 
 TEST(AnnuitySchedule, YearlyCommissionsAndFees) {
     LoanTerms t = Loan("1000", "24", "12");
-    t.komisMode = KomisMode::Yearly;
-    t.FirstKomisText = "100";
-    t.OtherKomisText = "50";
-    t.MESpros1 = "0,5";
+    t.commissionMode = CommissionMode::Yearly;
+    t.firstYearCommission = "100";
+    t.laterYearsCommission = "50";
+    t.monthlyFeePercent1 = "0,5";
     Built b = Build(t);
     ASSERT_EQ(b.table.rowCount(), 25);
     EXPECT_EQ(b.table.cellText(1, 5), "105");
@@ -68,8 +62,8 @@ TEST(AnnuitySchedule, YearlyCommissionsAndFees) {
 
 TEST(AnnuitySchedule, PaymentModeRunsUntilRepaid) {
     LoanTerms t = Loan("1000", "12", "12");
-    t.platMode = PlatMode::Payment;
-    t.GetPlat = "50";
+    t.paymentMode = PaymentMode::Payment;
+    t.desiredPayment = "50";
     Built b = Build(t);
     ASSERT_EQ(b.table.rowCount(), 24);
     EXPECT_EQ(Cells(b.table, 1), (Row{"50", "9,86", "40,14", "0", "959,86"}));
@@ -79,22 +73,22 @@ TEST(AnnuitySchedule, PaymentModeRunsUntilRepaid) {
 
 TEST(AnnuitySchedule, NegativeFirstRepaymentShowsTheMessage) {
     LoanTerms small = Loan("1000", "12", "12");
-    small.platMode = PlatMode::Payment;
-    small.GetPlat = "5";
+    small.paymentMode = PaymentMode::Payment;
+    small.desiredPayment = "5";
     Built b = Build(small);
     EXPECT_EQ(b.table.cellText(1, 4), "-4,86");
-    EXPECT_TRUE(b.totals.negativeGuard);
-    EXPECT_EQ(b.totals.Label1, NegativeScheduleMessage);
+    EXPECT_TRUE(b.totals.negativeRepayment);
+    EXPECT_EQ(b.totals.negativeMessage, NegativeScheduleMessage);
     EXPECT_EQ(b.table.rowCount(), 601);  // the debt grows for all 600 months
     EXPECT_GT(NumberFromText(b.table.cellText(600, 6)), 1000);
 
     LoanTerms oneOff = Loan("1000", "12", "12");
-    oneOff.komisMode = KomisMode::FirstPayment;
-    oneOff.RazKomisText = "500";
+    oneOff.commissionMode = CommissionMode::FirstPayment;
+    oneOff.oneOffCommission = "500";
     Built c = Build(oneOff);
     EXPECT_EQ(c.table.cellText(1, 5), "500");
     EXPECT_EQ(c.table.cellText(1, 4), "-379,35");
-    EXPECT_TRUE(c.totals.negativeGuard);
+    EXPECT_TRUE(c.totals.negativeRepayment);
 }
 
 TEST(AnnuitySchedule, LongTermsEndEarly) {
@@ -104,12 +98,12 @@ TEST(AnnuitySchedule, LongTermsEndEarly) {
 
 TEST(AnnuitySchedule, ZeroRateRunsUntilTheDebtIsCleared) {
     LoanTerms t = Loan("1000", "12", "0");
-    t.platMode = PlatMode::Payment;
-    t.GetPlat = "100";
+    t.paymentMode = PaymentMode::Payment;
+    t.desiredPayment = "100";
     Built b = Build(t);
     ASSERT_EQ(b.table.rowCount() - 1, 10);
     EXPECT_EQ(b.table.cellText(10, 6), "0");
-    EXPECT_EQ(b.totals.Text4, "1000");
+    EXPECT_EQ(b.totals.totalPaidUnrounded, "1000");
 
     // A one-month loan clears its debt with its first payment.
     Built oneMonth = Build(Loan("1000", "1", "0"));
@@ -126,10 +120,10 @@ TEST(AnnuitySchedule, TotalsAndVerdict) {
     // Eleven payments of 88,85 and a last one of 87,87; the interest column
     // of the same table (as a spreadsheet sums the shown cells); no
     // commissions.
-    EXPECT_EQ(b.totals.Text4, "1065,22");
-    EXPECT_EQ(b.totals.Label3, "Вся сумма выплат банку 1065,22");
-    EXPECT_EQ(b.totals.Label4, "Все выплаченные проценты и комиссии 65,21");
-    EXPECT_EQ(b.totals.Text2, "220");
+    EXPECT_EQ(b.totals.totalPaidUnrounded, "1065,22");
+    EXPECT_EQ(b.totals.totalPaidText, "Вся сумма выплат банку 1065,22");
+    EXPECT_EQ(b.totals.interestAndFeesText, "Все выплаченные проценты и комиссии 65,21");
+    EXPECT_EQ(b.totals.minimumIncomeUnrounded, "220");
     EXPECT_EQ(b.totals.verdict, Verdict::Refuse);  // 220 > 219
     EXPECT_EQ(Build(Loan("1000", "12", "12"), "220", 40).totals.verdict, Verdict::Give);
 }

@@ -4,17 +4,11 @@
 #include <PavoraCore/NumberText.h>
 
 #include <PavoraCore/VbError.h>
+#include "LoanFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-LoanTerms Loan(const char* amount, const char* months, const char* rate) {
-    LoanTerms t;
-    t.SUMMbank = amount;
-    t.MES = months;
-    t.GODpros = rate;
-    return t;
-}
 
 double Payment(const LoanTerms& t) { return NumberFromText(AnnuityPayment(t)); }
 
@@ -25,57 +19,57 @@ TEST(AnnuityPayment, TermModeFormula) {
     EXPECT_EQ(Round2(NumberFromText(text)), 88.85);
 
     LoanTerms oneOff = t;
-    oneOff.komisMode = KomisMode::FirstPayment;
-    oneOff.RazKomisText = "120";
+    oneOff.commissionMode = CommissionMode::FirstPayment;
+    oneOff.oneOffCommission = "120";
     EXPECT_NEAR(Payment(oneOff) - Payment(t), 10, 1e-9);
 
     LoanTerms yearly = Loan("1000", "24", "12");
     const double base = Payment(yearly);
-    yearly.komisMode = KomisMode::Yearly;
-    yearly.FirstKomisText = "100";
-    yearly.OtherKomisText = "50";
+    yearly.commissionMode = CommissionMode::Yearly;
+    yearly.firstYearCommission = "100";
+    yearly.laterYearsCommission = "50";
     EXPECT_NEAR(Payment(yearly) - base, 196.0 / 24, 1e-9);  // 100 + 1.92 x 50
 
     // One month: (1 + i) x P plus the commissions and the fee amount.
     LoanTerms single = Loan("1000", "1", "12");
-    single.MESpros1 = "0,5";
-    single.komisMode = KomisMode::Yearly;
-    single.FirstKomisText = "30";
-    single.OtherKomisText = "70";
+    single.monthlyFeePercent1 = "0,5";
+    single.commissionMode = CommissionMode::Yearly;
+    single.firstYearCommission = "30";
+    single.laterYearsCommission = "70";
     EXPECT_NEAR(Payment(single), 1010 + 30 + 5, 1e-9);
 }
 
 TEST(AnnuityPayment, UnusedCommissionFieldsCountZero) {
     LoanTerms t = Loan("1000", "12", "12");
     const double base = Payment(t);
-    t.RazKomisText = "500";
-    t.FirstKomisText = "500";
-    t.OtherKomisText = "500";
+    t.oneOffCommission = "500";
+    t.firstYearCommission = "500";
+    t.laterYearsCommission = "500";
     EXPECT_EQ(Payment(t), base);  // mode None
-    t.komisMode = KomisMode::FirstPayment;
-    t.RazKomisText = "10000";
+    t.commissionMode = CommissionMode::FirstPayment;
+    t.oneOffCommission = "10000";
     EXPECT_NEAR(Payment(t) - base, 10000.0 / 12, 1e-9);
 }
 
 TEST(AnnuityPayment, ZeroAndVanishingRatesTakeThePlainShare) {
     LoanTerms t = Loan("1200", "12", "0");
-    t.MESpros1 = "1";
+    t.monthlyFeePercent1 = "1";
     EXPECT_EQ(AnnuityPayment(t), "112");  // 100 plus the monthly fee of 12
-    t.GODpros = "0,00000000000001";  // 1 - 1/(1+i)^n is 0 in doubles
+    t.yearlyRatePercent = "0,00000000000001";  // 1 - 1/(1+i)^n is 0 in doubles
     EXPECT_EQ(AnnuityPayment(t), "112");
 }
 
 TEST(AnnuityPayment, PaymentModeCopiesTheText) {
     LoanTerms t = Loan("1000", "12", "12");
-    t.platMode = PlatMode::Payment;
-    t.GetPlat = "5000";
+    t.paymentMode = PaymentMode::Payment;
+    t.desiredPayment = "5000";
     EXPECT_EQ(AnnuityPayment(t), "5000");
 }
 
 TEST(AnnuityPayment, CommissionOutsideSixteenBitsOverflows) {
     LoanTerms t = Loan("1000", "12", "12");
-    t.komisMode = KomisMode::FirstPayment;
-    t.RazKomisText = "40000";
+    t.commissionMode = CommissionMode::FirstPayment;
+    t.oneOffCommission = "40000";
     EXPECT_TRUE(ExpectVbError(VbError::Overflow, [&] { AnnuityPayment(t); }));
 }
 
@@ -83,7 +77,7 @@ TEST(DifferentiatedCalculation, TotalsIncomeAndVerdict) {
     const struct {
         const char *amount, *months, *rate, *fee1, *income;
         int koff;
-        const char *xod, *interest, *all, *minimum;
+        const char *monthlyFee, *interest, *all, *minimum;
         Verdict verdict;
     } cases[] = {
         {"600", "12", "12", "0", "200", 40, "0", "39", "639", "140", Verdict::Give},
@@ -95,17 +89,16 @@ TEST(DifferentiatedCalculation, TotalsIncomeAndVerdict) {
     };
     for (const auto& c : cases) {
         LoanTerms t = Loan(c.amount, c.months, c.rate);
-        t.MESpros1 = c.fee1;
-        t.DOXOD = c.income;
-        t.Koff = c.koff;
+        t.monthlyFeePercent1 = c.fee1;
+        t.income = c.income;
+        t.incomeRatioPercent = c.koff;
         const DifferentiatedResults r = CalculateDifferentiated(t);
-        EXPECT_EQ(r.xod, c.xod) << c.rate << ' ' << c.fee1;
-        EXPECT_EQ(r.deffITOGOzaPOLZkred, c.interest);
-        EXPECT_EQ(r.deffALLsummBANK, c.all);
-        EXPECT_EQ(r.deffXRENVAM, c.minimum);
+        EXPECT_EQ(r.monthlyFee, c.monthlyFee) << c.rate << ' ' << c.fee1;
+        EXPECT_EQ(r.interestAndFees, c.interest);
+        EXPECT_EQ(r.totalPaid, c.all);
+        EXPECT_EQ(r.minimumIncome, c.minimum);
         EXPECT_EQ(r.verdict, c.verdict) << c.income;
-        EXPECT_EQ(r.deffINFO, VerdictText(c.verdict));
-        EXPECT_TRUE(r.scheduleEnabled);
+        EXPECT_EQ(r.verdictText, VerdictText(c.verdict));
     }
 }
 

@@ -19,14 +19,14 @@ Row Amounts(PlainTable& t, int row) {
 PlainTable Build(const char* amount, const char* months, const char* rate, const char* fee1 = "0",
                  const char* firstDate = "05.03.2026") {
     LoanTerms t;
-    t.SUMMbank = amount;
-    t.MES = months;
-    t.GODpros = rate;
-    t.MESpros1 = fee1;
+    t.amount = amount;
+    t.termMonths = months;
+    t.yearlyRatePercent = rate;
+    t.monthlyFeePercent1 = fee1;
     const DifferentiatedResults r = CalculateDifferentiated(t);
     PlainTable table;
     table.setCellText(1, 1, firstDate);
-    BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+    BuildDifferentiatedSchedule(table, t, r.monthlyFee, r.totalPaid);
     DateDifferentiatedSchedule(table, t);
     RoundDifferentiatedSchedule(table, t);
     return table;
@@ -57,7 +57,7 @@ TEST(DifferentiatedSchedule, DatesFollowTheFirstDate) {
 
     // Re-dating changes column 1 only.
     LoanTerms terms;
-    terms.MES = "12";
+    terms.termMonths = "12";
     std::vector<Row> before;
     for (int r = 1; r <= 12; ++r) before.push_back(Amounts(t, r));
     t.setCellText(1, 1, "01.01.2027");

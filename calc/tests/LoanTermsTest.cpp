@@ -11,10 +11,10 @@ namespace {
 // The date of the last month of the longest schedule of each kind.
 std::string LastAnnuityDate(Date first) {
     LoanTerms t;
-    t.SUMMbank = "1200";
-    t.MES = "600";
-    t.GODpros = "0";
-    t.FirstDate = first;
+    t.amount = "1200";
+    t.termMonths = "600";
+    t.yearlyRatePercent = "0";
+    t.firstPaymentDate = first;
     PlainTable table;
     BuildAnnuitySchedule(table, t, AnnuityPayment(t));
     EXPECT_EQ(table.rowCount(), 601);
@@ -23,14 +23,14 @@ std::string LastAnnuityDate(Date first) {
 
 std::string LastDifferentiatedDate(Date first) {
     LoanTerms t;
-    t.SUMMbank = "600000";
-    t.MES = "600";
-    t.GODpros = "12";
-    t.FirstDate = first;
+    t.amount = "600000";
+    t.termMonths = "600";
+    t.yearlyRatePercent = "12";
+    t.firstPaymentDate = first;
     const DifferentiatedResults r = CalculateDifferentiated(t);
     PlainTable table;
     table.setCellText(1, 1, TextFromDate(first));
-    BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+    BuildDifferentiatedSchedule(table, t, r.monthlyFee, r.totalPaid);
     DateDifferentiatedSchedule(table, t);
     EXPECT_EQ(table.rowCount(), 601);
     return table.cellText(table.rowCount() - 1, 1);

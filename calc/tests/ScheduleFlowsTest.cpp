@@ -28,15 +28,15 @@ struct Loan {
 
 LoanTerms TermsOf(const Loan& loan) {
     LoanTerms t;
-    t.SUMMbank = loan.amount;
-    t.MES = loan.months;
-    t.GODpros = loan.rate;
-    t.MESpros1 = loan.fee1;
+    t.amount = loan.amount;
+    t.termMonths = loan.months;
+    t.yearlyRatePercent = loan.rate;
+    t.monthlyFeePercent1 = loan.fee1;
     if (loan.oneOff) {
-        t.komisMode = KomisMode::FirstPayment;
-        t.RazKomisText = loan.oneOff;
+        t.commissionMode = CommissionMode::FirstPayment;
+        t.oneOffCommission = loan.oneOff;
     }
-    t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
+    t.firstPaymentDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
     return t;
 }
 
@@ -48,7 +48,7 @@ PlainTable Schedule(const Loan& loan) {
     } else {
         const DifferentiatedResults r = CalculateDifferentiated(t);
         table.setCellText(1, 1, "05.03.2026");
-        BuildDifferentiatedSchedule(table, t, r.xod, r.deffALLsummBANK);
+        BuildDifferentiatedSchedule(table, t, r.monthlyFee, r.totalPaid);
         DateDifferentiatedSchedule(table, t);
         RoundDifferentiatedSchedule(table, t);
     }
@@ -109,8 +109,8 @@ TEST(ScheduleFlows, PayoutThenEveryRowsWholePayment) {
 // money is the annuity window's total paid less the loan.
 TEST(ScheduleFlows, CutScheduleAndItsCostInMoney) {
     LoanTerms t = TermsOf({Kind::Annuity, "1000", "12", "12", "0,5"});
-    t.platMode = PlatMode::Payment;
-    t.GetPlat = "50";
+    t.paymentMode = PaymentMode::Payment;
+    t.desiredPayment = "50";
     PlainTable table;
     BuildAnnuitySchedule(table, t, AnnuityPayment(t));
     const AnnuityTotals totals = ComputeAnnuityTotals(table, "0", 40);

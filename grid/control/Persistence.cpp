@@ -53,27 +53,27 @@ struct IntEntry {
 
 // Entries 15 to 18.
 constexpr IntEntry StructureEntries[] = {
-    {"FixedCols", 1, &FlexGrid::FixedCols, &FlexGrid::setFixedCols},
-    {"FixedRows", 1, &FlexGrid::FixedRows, &FlexGrid::setFixedRows},
-    {"GridLines", 1, &FlexGrid::GridLines, &FlexGrid::setGridLines},
-    {"GridLinesFixed", 2, &FlexGrid::GridLinesFixed, &FlexGrid::setGridLinesFixed},
+    {"FixedCols", GridDefaults::FixedCols, &FlexGrid::FixedCols, &FlexGrid::setFixedCols},
+    {"FixedRows", GridDefaults::FixedRows, &FlexGrid::FixedRows, &FlexGrid::setFixedRows},
+    {"GridLines", GridDefaults::GridLines, &FlexGrid::GridLines, &FlexGrid::setGridLines},
+    {"GridLinesFixed", GridDefaults::GridLinesFixed, &FlexGrid::GridLinesFixed, &FlexGrid::setGridLinesFixed},
 };
 // Entries 20 to 22.
 constexpr IntEntry TextStyleEntries[] = {
-    {"PictureType", 0, &FlexGrid::PictureType, &FlexGrid::setPictureType},
-    {"TextStyle", 0, &FlexGrid::TextStyle, &FlexGrid::setTextStyle},
-    {"TextStyleFixed", 0, &FlexGrid::TextStyleFixed, &FlexGrid::setTextStyleFixed},
+    {"PictureType", GridDefaults::PictureType, &FlexGrid::PictureType, &FlexGrid::setPictureType},
+    {"TextStyle", GridDefaults::TextStyle, &FlexGrid::TextStyle, &FlexGrid::setTextStyle},
+    {"TextStyleFixed", GridDefaults::TextStyleFixed, &FlexGrid::TextStyleFixed, &FlexGrid::setTextStyleFixed},
 };
 // Entries 24 and 25.
 constexpr IntEntry FrameEntries[] = {
-    {"Appearance", 1, &FlexGrid::Appearance, &FlexGrid::setAppearance},
-    {"BorderStyle", 1, &FlexGrid::BorderStyle, &FlexGrid::setBorderStyle},
+    {"Appearance", GridDefaults::Appearance, &FlexGrid::Appearance, &FlexGrid::setAppearance},
+    {"BorderStyle", GridDefaults::BorderStyle, &FlexGrid::BorderStyle, &FlexGrid::setBorderStyle},
 };
 // Entries 29 to 31.
 constexpr IntEntry PointerEntries[] = {
-    {"MousePointer", 0, &FlexGrid::MousePointer, &FlexGrid::setMousePointer},
-    {"SelectionMode", 0, &FlexGrid::SelectionMode, &FlexGrid::setSelectionMode},
-    {"AllowUserResizing", 0, &FlexGrid::AllowUserResizing, &FlexGrid::setAllowUserResizing},
+    {"MousePointer", GridDefaults::MousePointer, &FlexGrid::MousePointer, &FlexGrid::setMousePointer},
+    {"SelectionMode", GridDefaults::SelectionMode, &FlexGrid::SelectionMode, &FlexGrid::setSelectionMode},
+    {"AllowUserResizing", GridDefaults::AllowUserResizing, &FlexGrid::AllowUserResizing, &FlexGrid::setAllowUserResizing},
 };
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
@@ -104,13 +104,13 @@ void Cellaro::ReadProperties(const PropertyBag& bag) {
     for (const ColorEntry& e : ColorEntries)
         (grid.*e.set)(StoredColor(bag.ReadProperty(Name(e.name), e.defaultValue)));
     for (const IntEntry& e : StructureEntries) Read(grid, bag, e);
-    grid.setGridLineWidth(ControlHost::ToInt16(bag.ReadProperty(Name("GridLineWidth"), 1)));
+    grid.setGridLineWidth(ControlHost::ToInt16(bag.ReadProperty(Name("GridLineWidth"), GridDefaults::GridLineWidth)));
     for (const IntEntry& e : TextStyleEntries) Read(grid, bag, e);
-    grid.setAllowBigSelection(StoredBool(bag.ReadProperty(Name("AllowBigSelection"), true)));
+    grid.setAllowBigSelection(StoredBool(bag.ReadProperty(Name("AllowBigSelection"), GridDefaults::AllowBigSelection)));
     for (const IntEntry& e : FrameEntries) Read(grid, bag, e);
     // Restored without a notification, as before the form is shown.
     d->OwnSettings.RestoreEnabled(StoredBool(bag.ReadProperty(Name("Enabled"), true)));
-    ReadInt(grid, bag, "HighLight", 1, &FlexGrid::setHighLight);
+    ReadInt(grid, bag, "HighLight", GridDefaults::HighLight, &FlexGrid::setHighLight);
     setMouseIcon(StoredPicture(bag.ReadProperty(Name("MouseIcon"))));
     for (const IntEntry& e : PointerEntries) Read(grid, bag, e);
     setFont(StoredFont(bag.ReadProperty(Name("Font"), AmbientFont())));
@@ -132,12 +132,12 @@ void Cellaro::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(Name("Row"), grid.Row(), 0);
     for (const ColorEntry& e : ColorEntries) bag.WriteProperty(Name(e.name), (grid.*e.get)(), e.defaultValue);
     for (const IntEntry& e : StructureEntries) Write(grid, bag, e);
-    bag.WriteProperty(Name("GridLineWidth"), qint16(grid.GridLineWidth()), qint16(1));
+    bag.WriteProperty(Name("GridLineWidth"), qint16(grid.GridLineWidth()), qint16(GridDefaults::GridLineWidth));
     for (const IntEntry& e : TextStyleEntries) Write(grid, bag, e);
-    bag.WriteProperty(Name("AllowBigSelection"), grid.AllowBigSelection(), true);
+    bag.WriteProperty(Name("AllowBigSelection"), grid.AllowBigSelection(), GridDefaults::AllowBigSelection);
     for (const IntEntry& e : FrameEntries) Write(grid, bag, e);
     bag.WriteProperty(Name("Enabled"), Enabled(), true);
-    bag.WriteProperty(Name("HighLight"), grid.HighLight(), 1);
+    bag.WriteProperty(Name("HighLight"), grid.HighLight(), GridDefaults::HighLight);
     // No picture is the default: nothing stored.
     const QPixmap icon = MouseIcon();
     if (icon.isNull())

@@ -9,7 +9,7 @@
 
 struct FlexGrid::State {
     CellStore store;
-    int fixedRows = 1, fixedCols = 1;
+    int fixedRows = GridDefaults::FixedRows, fixedCols = GridDefaults::FixedCols;
     int row = 1, col = 1, rowSel = 1, colSel = 1;
     int topRow = 1, leftCol = 1;
 
@@ -23,15 +23,16 @@ struct FlexGrid::State {
     quint32 gridColor = GridDefaults::GridColor;
     quint32 gridColorFixed = GridDefaults::GridColorFixed;
 
-    qint32 gridLines = GridSettings::flexGridFlat, gridLinesFixed = GridSettings::flexGridInset;
-    short gridLineWidth = 1;
-    qint32 textStyle = GridSettings::flexTextFlat, textStyleFixed = GridSettings::flexTextFlat;
-    qint32 highLight = GridSettings::flexHighlightAlways, focusRect = GridSettings::flexFocusLight;
-    qint32 pictureType = GridSettings::flexPictureColor, appearance = GridSettings::flex3D, borderStyle = GridSettings::flexBorderSingle;
-    qint32 mousePointer = GridSettings::flexDefault;
+    qint32 gridLines = GridDefaults::GridLines, gridLinesFixed = GridDefaults::GridLinesFixed;
+    short gridLineWidth = GridDefaults::GridLineWidth;
+    qint32 textStyle = GridDefaults::TextStyle, textStyleFixed = GridDefaults::TextStyleFixed;
+    qint32 highLight = GridDefaults::HighLight, focusRect = GridSettings::flexFocusLight;
+    qint32 pictureType = GridDefaults::PictureType, appearance = GridDefaults::Appearance,
+           borderStyle = GridDefaults::BorderStyle;
+    qint32 mousePointer = GridDefaults::MousePointer;
     QPixmap mouseIcon;
-    bool allowBigSelection = true;
-    qint32 allowUserResizing = GridSettings::flexResizeNone, selectionMode = GridSettings::flexSelectionFree, fillStyle = GridSettings::flexFillSingle;
+    bool allowBigSelection = GridDefaults::AllowBigSelection;
+    qint32 allowUserResizing = GridDefaults::AllowUserResizing, selectionMode = GridDefaults::SelectionMode, fillStyle = GridSettings::flexFillSingle;
     qint32 scrollBars = GridSettings::flexScrollBarBoth;
     bool redraw = true;
     bool repaintPending = false;  // a full repaint is queued

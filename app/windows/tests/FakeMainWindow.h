@@ -17,7 +17,7 @@ public:
     const InputFields& inputs() const override { return fields; }
     QString annTwoPlat() const override { return QString::fromStdString(AnnuityPayment(fields.annuityTerms())); }
     DifferentiatedResults differentiatedResults() const override {
-        return CalculateDifferentiated(fields.differentiatedTerms(fields.firstDate));
+        return CalculateDifferentiated(fields.differentiatedTerms(fields.firstPaymentDate));
     }
     void setDeffGRAFPLATEnabled(bool enabled) override {
         calls << QStringLiteral("deffGRAFPLAT %1").arg(enabled ? "on" : "off");

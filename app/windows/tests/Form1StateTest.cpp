@@ -35,7 +35,7 @@ TEST_F(Form1StateTest, StartUpAppliesTheSettingsAndStartsInTermModeWithoutCommis
     settings.text(FieldId::annGODpros) = QStringLiteral("150");
     settings.text(FieldId::deffSUMMbank) = QStringLiteral("500");
     settings.text(FieldId::annGetPlat) = QStringLiteral("2500");
-    settings.Slider1 = 55;
+    settings.incomeRatioPercent = 55;
     Open(settings);
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Pavora v6"));
@@ -56,15 +56,15 @@ TEST_F(Form1StateTest, StartUpAppliesTheSettingsAndStartsInTermModeWithoutCommis
     EXPECT_TRUE(Button("annRASCHET")->isEnabled());
     EXPECT_TRUE(Get<QRadioButton>(QStringLiteral("Option1"))->isChecked());
     EXPECT_TRUE(Get<QRadioButton>(QStringLiteral("Option5"))->isChecked());
-    EXPECT_EQ(form->inputs().platMode, PlatMode::Term);
-    EXPECT_EQ(form->inputs().komisMode, KomisMode::None);
+    EXPECT_EQ(form->inputs().paymentMode, PaymentMode::Term);
+    EXPECT_EQ(form->inputs().commissionMode, CommissionMode::None);
     auto* date = Get<QDateEdit>(QStringLiteral("annDTPicker2"));
     EXPECT_EQ(date->date(), QDate::currentDate());
     EXPECT_EQ(date->maximumDate(), QDateFromDate(LatestFirstPaymentDate()));
     EXPECT_TRUE(date->calendarPopup());
     EXPECT_EQ(date->displayFormat(), QStringLiteral("dd.MM.yyyy"));
     date->setDate(QDate(2030, 2, 28));
-    EXPECT_EQ(form->inputs().firstDate, Date(std::chrono::year(2030) / 2 / 28));
+    EXPECT_EQ(form->inputs().firstPaymentDate, Date(std::chrono::year(2030) / 2 / 28));
     EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::annSUMMbank));
 }
 
@@ -79,8 +79,8 @@ struct OptionCase {
     const char* click;
     QStringList enabled;  // of annMES, annGetPlat, annRazKomis, annFirstKomis, annOtherKomis, Label2, Label12
     QStringList black;    // options whose caption shows in button text; the others are grey
-    PlatMode plat;
-    KomisMode komis;
+    PaymentMode plat;
+    CommissionMode komis;
 };
 
 class Form1OptionTest : public Form1StateTest, public ::testing::WithParamInterface<OptionCase> {};
@@ -99,21 +99,21 @@ TEST_P(Form1OptionTest, ClickEnablesTheFieldsOfItsModeAndColoursTheCaptions) {
                                     : palette.color(QPalette::Disabled, QPalette::WindowText);
         EXPECT_EQ(Get(QString::fromLatin1(name))->palette().color(QPalette::WindowText), expected) << name;
     }
-    EXPECT_EQ(form->inputs().platMode, row.plat);
-    EXPECT_EQ(form->inputs().komisMode, row.komis);
+    EXPECT_EQ(form->inputs().paymentMode, row.plat);
+    EXPECT_EQ(form->inputs().commissionMode, row.komis);
     // Disabled fields keep their texts.
     EXPECT_EQ(Field(FieldId::annGetPlat)->text(), DefaultSettings().text(FieldId::annGetPlat));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, Form1OptionTest,
-    ::testing::Values(OptionCase{"Option1", {"annMES"}, {"Option1", "Option5"}, PlatMode::Term, KomisMode::None},
-                      OptionCase{"Option2", {"annGetPlat"}, {"Option2", "Option5"}, PlatMode::Payment, KomisMode::None},
-                      OptionCase{"Option3", {"annMES", "annRazKomis"}, {"Option1", "Option3"}, PlatMode::Term,
-                                 KomisMode::FirstPayment},
+    ::testing::Values(OptionCase{"Option1", {"annMES"}, {"Option1", "Option5"}, PaymentMode::Term, CommissionMode::None},
+                      OptionCase{"Option2", {"annGetPlat"}, {"Option2", "Option5"}, PaymentMode::Payment, CommissionMode::None},
+                      OptionCase{"Option3", {"annMES", "annRazKomis"}, {"Option1", "Option3"}, PaymentMode::Term,
+                                 CommissionMode::FirstPayment},
                       OptionCase{"Option4", {"annMES", "annFirstKomis", "annOtherKomis", "Label2", "Label12"},
-                                 {"Option1", "Option4"}, PlatMode::Term, KomisMode::Yearly},
-                      OptionCase{"Option5", {"annMES"}, {"Option1", "Option5"}, PlatMode::Term, KomisMode::None}),
+                                 {"Option1", "Option4"}, PaymentMode::Term, CommissionMode::Yearly},
+                      OptionCase{"Option5", {"annMES"}, {"Option1", "Option5"}, PaymentMode::Term, CommissionMode::None}),
     [](const auto& info) { return std::string(info.param.click); });
 
 TEST_F(Form1StateTest, InputBackgroundIsWindowWhileEnabledAndButtonFaceOtherwise) {
@@ -137,7 +137,7 @@ TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheSchedul
     // Interest 65 and fees 60 of the term; first payment 98,33.
     EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать"}));
     EXPECT_EQ(Text("xod"), QStringLiteral("5"));
-    EXPECT_EQ(form->differentiatedResults().deffALLsummBANK, "1125");
+    EXPECT_EQ(form->differentiatedResults().totalPaid, "1125");
     EXPECT_TRUE(Button("deffGRAFPLAT")->isEnabled());
     EXPECT_TRUE(Button("deffRASCHET")->isEnabled());
 
@@ -259,7 +259,7 @@ class Form1SliderTest : public Form1StateTest, public ::testing::WithParamInterf
 TEST_P(Form1SliderTest, TheRatioFollowsTheSliderAndClearsTheDifferentiatedResults) {
     const SliderCase& row = GetParam();
     Settings settings = DefaultSettings();
-    settings.Slider1 = row.start;
+    settings.incomeRatioPercent = row.start;
     Open(settings);
     QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
     QTest::mouseClick(Button("deffGRAFPLAT"), Qt::LeftButton);
@@ -269,7 +269,7 @@ TEST_P(Form1SliderTest, TheRatioFollowsTheSliderAndClearsTheDifferentiatedResult
     for (int i = 0; i < row.presses; ++i) QTest::keyClick(slider, row.key);
     EXPECT_EQ(slider->value(), row.expected);
     EXPECT_EQ(Text("Text17"), QStringLiteral("%1 %").arg(row.expected));
-    EXPECT_EQ(form->inputs().ratio, row.expected);
+    EXPECT_EQ(form->inputs().incomeRatioPercent, row.expected);
     if (row.expected != row.start) {
         EXPECT_EQ(DifferentiatedShown(), Cleared());
         EXPECT_FALSE(Button("deffGRAFPLAT")->isEnabled());
@@ -307,7 +307,7 @@ TEST_F(Form1StateTest, ExitButtonAndCloseButtonSaveTheSettings) {
         EXPECT_FALSE(form->isVisible()) << byButton;
         const Settings saved = LoadSettings(settingsPath);
         EXPECT_EQ(saved.text(FieldId::annSUMMbank), QStringLiteral("1000")) << byButton;
-        EXPECT_EQ(saved.Slider1, 61) << byButton;
+        EXPECT_EQ(saved.incomeRatioPercent, 61) << byButton;
         const QStringList lines = TextFile::ReadLines(settingsPath).value_or(QStringList());
         EXPECT_EQ(lines.size(), 19);
         form.reset();

@@ -70,8 +70,8 @@ struct WindowCase {
     const char* name;
     bool annuity;
     Typed typed;
-    PlatMode platMode = PlatMode::Term;
-    KomisMode komisMode = KomisMode::None;
+    PaymentMode paymentMode = PaymentMode::Term;
+    CommissionMode commissionMode = CommissionMode::None;
     int months;     // rows of the schedule
     int scrollMax;  // the scroll bar's Max
 };
@@ -108,8 +108,8 @@ protected:
     // The main window after the user typed the case's values.
     static void Prepare(FakeMainWindow& main, const WindowCase& c) {
         for (const auto& [field, value] : c.typed) main.type(field, value);
-        main.fields.platMode = c.platMode;
-        main.fields.komisMode = c.komisMode;
+        main.fields.paymentMode = c.paymentMode;
+        main.fields.commissionMode = c.commissionMode;
     }
 
     // The lines `orvel export` writes for the case, from the same settings.
@@ -227,34 +227,34 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"},
                     {FieldId::annDOXOD, "220"}},
-                   PlatMode::Term, KomisMode::None, 12, 1},
+                   PaymentMode::Term, CommissionMode::None, 12, 1},
         WindowCase{"AnnuityYearlyCommissions",
                    true,
                    {{FieldId::annSUMMbank, "100000"}, {FieldId::annMES, "24"}, {FieldId::annGODpros, "12"},
                     {FieldId::annMESpros1, "0,5"}, {FieldId::annFirstKomis, "100"}, {FieldId::annOtherKomis, "50"}},
-                   PlatMode::Term, KomisMode::Yearly, 24, 1},
+                   PaymentMode::Term, CommissionMode::Yearly, 24, 1},
         WindowCase{"Annuity23ByPayment",
                    true,
                    {{FieldId::annSUMMbank, "1000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "50"}},
-                   PlatMode::Payment, KomisMode::None, 23, 1},
+                   PaymentMode::Payment, CommissionMode::None, 23, 1},
         WindowCase{"Annuity25", true,
                    {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "25"}, {FieldId::annGODpros, "12"}},
-                   PlatMode::Term, KomisMode::None, 25, 2},
+                   PaymentMode::Term, CommissionMode::None, 25, 2},
         WindowCase{"Annuity600",
                    true,
                    {{FieldId::annSUMMbank, "100000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "987"}},
-                   PlatMode::Payment, KomisMode::None, 600, 577},
+                   PaymentMode::Payment, CommissionMode::None, 600, 577},
         WindowCase{"Differentiated12",
                    false,
                    {{FieldId::deffSUMMbank, "600"}, {FieldId::deffMES, "12"}, {FieldId::deffGODpros, "12"},
                     {FieldId::deffMESpros1, "0,5"}, {FieldId::deffDOXOD, "100"}},
-                   PlatMode::Term, KomisMode::None, 12, 1},
+                   PaymentMode::Term, CommissionMode::None, 12, 1},
         WindowCase{"Differentiated24", false,
                    {{FieldId::deffSUMMbank, "5000"}, {FieldId::deffMES, "24"}, {FieldId::deffGODpros, "9,5"}},
-                   PlatMode::Term, KomisMode::None, 24, 1},
+                   PaymentMode::Term, CommissionMode::None, 24, 1},
         WindowCase{"Differentiated600", false,
                    {{FieldId::deffSUMMbank, "100000"}, {FieldId::deffMES, "600"}, {FieldId::deffGODpros, "12"}},
-                   PlatMode::Term, KomisMode::None, 600, 577}),
+                   PaymentMode::Term, CommissionMode::None, 600, 577}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // A first month whose repayment is negative: the message in red, the results
@@ -262,18 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
     const struct {
         Typed typed;
-        PlatMode platMode;
-        KomisMode komisMode;
+        PaymentMode paymentMode;
+        CommissionMode commissionMode;
     } cases[] = {
         {{{FieldId::annSUMMbank, "1000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "5"}},
-         PlatMode::Payment, KomisMode::None},
+         PaymentMode::Payment, CommissionMode::None},
         {{{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"},
           {FieldId::annRazKomis, "500"}},
-         PlatMode::Term, KomisMode::FirstPayment},
+         PaymentMode::Term, CommissionMode::FirstPayment},
     };
     for (const auto& c : cases) {
         FakeMainWindow main;
-        Prepare(main, WindowCase{"", true, c.typed, c.platMode, c.komisMode, 0, 0});
+        Prepare(main, WindowCase{"", true, c.typed, c.paymentMode, c.commissionMode, 0, 0});
         Form3 window(main);
         window.show();
         PlainTable plain;
@@ -347,7 +347,7 @@ TEST_F(ScheduleWindows, CaptionsFitTheirControls) {
     main.type(FieldId::annGetPlat, "5");
     Form2 differentiated(main);
     Form3 annuity(main);
-    main.fields.platMode = PlatMode::Payment;  // 5 a month never covers the interest
+    main.fields.paymentMode = PaymentMode::Payment;  // 5 a month never covers the interest
     Form3 guarded(main);
     ASSERT_FALSE(Child<QLabel>(guarded, "Label1").text().isEmpty());
     int checked = 0;
@@ -432,7 +432,7 @@ TEST_F(ScheduleWindows, ShortScheduleStaysAtItsFirstMonth) {
 TEST_F(ScheduleWindows, RedatingChangesTheDateColumnOnly) {
     const WindowCase c{"", false,
                        {{FieldId::deffSUMMbank, "150000"}, {FieldId::deffMES, "36"}, {FieldId::deffGODpros, "14,5"}},
-                       PlatMode::Term, KomisMode::None, 36, 13};
+                       PaymentMode::Term, CommissionMode::None, 36, 13};
     FakeMainWindow main;
     Prepare(main, c);
     Form2 window(main);
@@ -530,7 +530,7 @@ TEST_F(ScheduleWindows, PrintButtonWithoutAPrinterWritesAPdfOnTheDesktop) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.annuity ? "annuity" : "differentiated");
         FakeMainWindow main;
-        Prepare(main, WindowCase{"", c.annuity, c.typed, PlatMode::Term, KomisMode::None, 0, 0});
+        Prepare(main, WindowCase{"", c.annuity, c.typed, PaymentMode::Term, CommissionMode::None, 0, 0});
         auto window = Open(main, c.annuity);
         if (!c.annuity) Child<QDateEdit>(*window, "DTPicker1").setDate(QDate(2026, 3, 5));
         const QString path = home.filePath(c.annuity ? "Desktop/pav6-annplat.pdf" : "Desktop/pav6-deffplat.pdf");
@@ -549,7 +549,7 @@ TEST_F(ScheduleWindows, PrintButtonWithoutAPrinterWritesAPdfOnTheDesktop) {
         const QString first = PdfPageText(path, 1);
         for (const QString& text : c.firstPage) EXPECT_TRUE(first.contains(text)) << text.toStdString();
         // The total paid as the export writes it.
-        const QString total = Lines(BatchBytes(WindowCase{"", c.annuity, c.typed, PlatMode::Term, KomisMode::None, 0, 0}))[12];
+        const QString total = Lines(BatchBytes(WindowCase{"", c.annuity, c.typed, PaymentMode::Term, CommissionMode::None, 0, 0}))[12];
         EXPECT_TRUE(total.startsWith("Вся сумма выплат банку ")) << total.toStdString();
         EXPECT_TRUE(first.contains(total)) << total.toStdString();
         // The last month as the grid shows it, dates from the picker included.

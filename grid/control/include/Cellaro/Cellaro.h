@@ -52,8 +52,10 @@
 // editing off.
 //
 // The control is used from the thread of its QApplication only.
+#include <Cellaro/Cells1.h>
 #include <Cellaro/Export.h>
 #include <Cellaro/GridSettings.h>
+#include <Cellaro/Selection1.h>
 #include <ControlHost/HostedControl.h>
 #include <PavoraCore/VbError.h>
 
@@ -64,8 +66,6 @@
 #include <QWidget>
 #include <memory>
 
-class Cells1;
-class Selection1;
 
 class CELLARO_EXPORT Cellaro : public QWidget, public ControlHost::HostedControl {
     Q_OBJECT
@@ -161,7 +161,9 @@ public:
     // The class name hosts create the control by.
     static QString ClassName();
     // Registers the class with ControlHost::ControlRegistry (also done when
-    // the library is loaded); returns true. Safe to call any number of times.
+    // the library is loaded). True when the registry then creates the class
+    // through this library, also when it already did; false when another
+    // library's factory holds the name. Safe to call any number of times.
     static bool RegisterClass();
 
     // A freshly placed control (see above): the current cell (1, 1), the
@@ -757,6 +759,3 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
-
-#include <Cellaro/Cells1.h>
-#include <Cellaro/Selection1.h>

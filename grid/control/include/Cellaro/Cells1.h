@@ -14,7 +14,15 @@
 // property-changed notification, and only the Text let touches the editor;
 // a shown editor keeps the colours and font it was placed with until it is
 // placed again.
-#include <Cellaro/Cellaro.h>
+#include <Cellaro/Export.h>
+#include <Cellaro/GridSettings.h>
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+
+class Cellaro;
 
 class CELLARO_EXPORT Cells1 {
 public:
@@ -88,8 +96,8 @@ public:
     void setPictureAlignment(qint16 New_PictureAlignment);
     // How the cell's text is drawn (TextStyleSettings): its own style, or
     // else the grid's TextStyle (TextStyleFixed in a fixed row or column).
-    Cellaro::TextStyleSettings TextStyle() const;
-    void setTextStyle(Cellaro::TextStyleSettings New_TextStyle);
+    GridSettings::TextStyleSettings TextStyle() const;
+    void setTextStyle(GridSettings::TextStyleSettings New_TextStyle);
     // Top, Width: see Height and Left above.
     qint32 Top() const;
     qint32 Width() const;

@@ -10,7 +10,15 @@
 // grow a one-cell block. All members are write-only or methods, and none
 // sends a property-changed notification. The object belongs to the control
 // and ends with it.
-#include <Cellaro/Cellaro.h>
+#include <Cellaro/Export.h>
+#include <Cellaro/GridSettings.h>
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QVariant>
+
+class Cellaro;
 
 class CELLARO_EXPORT Selection1 {
 public:
@@ -42,7 +50,7 @@ public:
     void setFontWidth(float New_FontWidth);
     void setForeColor(quint32 New_ForeColor);
     void setPictureAlignment(qint16 New_PictureAlignment);
-    void setTextStyle(Cellaro::TextStyleSettings New_TextStyle);
+    void setTextStyle(GridSettings::TextStyleSettings New_TextStyle);
 
     // Empties the text of every cell of the block (fixed cells included;
     // formats stay), then gives the editor the current cell's text.

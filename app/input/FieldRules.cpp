@@ -7,42 +7,6 @@
 
 namespace {
 
-const QString Digits = QStringLiteral("0123456789");
-const QString DigitsComma = QStringLiteral("0123456789,");
-
-FieldRule Whole(const char* name, const char* tooltip, const char* minimum, std::optional<double> limit,
-                const char* limitText, bool loanAmount = false) {
-    return FieldRule{name, Digits, QString::fromUtf8(tooltip), QString::fromLatin1(minimum), false, limit,
-                     QString::fromLatin1(limitText), loanAmount};
-}
-
-FieldRule Percent(const char* name, const char* tooltip, double limit, const char* limitText) {
-    return FieldRule{name, DigitsComma, QString::fromUtf8(tooltip), QStringLiteral("0"), true, limit,
-                     QString::fromLatin1(limitText), false};
-}
-
-const std::array<FieldRule, FieldCount>& Rules() {
-    static const std::array<FieldRule, FieldCount> rules = {
-        Whole("annSUMMbank", "Ограниченно 1000000", "1000", 1000000, "1000000", true),
-        Whole("annMES", "Ограниченно 600 мес = 50 лет", "1", 600, "600"),
-        Whole("annGetPlat", "Ограниченно 1000000", "100", 1000000, "1000000"),
-        Percent("annGODpros", "Ограниченно 100%", 100, "100"),
-        Percent("annMESpros1", "Ограниченно 1,999%", 1.999, "1,999"),
-        Percent("annMESpros2", "Ограниченно 1,999%", 1.999, "1,999"),
-        Whole("annRazKomis", "Ограниченно 10000", "0", 10000, "10000"),
-        Whole("annFirstKomis", "Ограниченно 10000", "0", 10000, "10000"),
-        Whole("annOtherKomis", "Ограниченно 10000", "0", 10000, "10000"),
-        Whole("annDOXOD", "Неограниченно", "0", std::nullopt, ""),
-        Whole("deffSUMMbank", "Ограниченно 1000000", "1000", 1000000, "1000000", true),
-        Whole("deffMES", "Ограниченно 600 мес = 50 лет", "1", 600, "600"),
-        Percent("deffGODpros", "Ограниченно 100%", 100, "100"),
-        Percent("deffMESpros1", "Ограниченно 0,999%", 0.999, "0,999"),
-        Percent("deffMESpros2", "Ограниченно 0,999%", 0.999, "0,999"),
-        Whole("deffDOXOD", "Неограниченно", "0", std::nullopt, ""),
-    };
-    return rules;
-}
-
 // What a text reads as: its number, or nothing, and then whether that is
 // because the number lies beyond the double range.
 struct TextReading {
@@ -77,11 +41,11 @@ std::optional<QString> Replacement(const FieldRule& rule, const QString& text, c
 
 }  // namespace
 
-const FieldRule& RuleFor(FieldId field) { return Rules()[std::size_t(field)]; }
+const FieldRule& RuleFor(FieldId field) { return InputFieldOf(field).rule; }
 
 std::optional<FieldId> FieldByName(const QString& name) {
     for (int i = 0; i < FieldCount; ++i)
-        if (name == QLatin1String(Rules()[std::size_t(i)].name)) return FieldId(i);
+        if (name == QLatin1String(RuleFor(FieldId(i)).name)) return FieldId(i);
     return std::nullopt;
 }
 

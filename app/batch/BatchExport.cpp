@@ -31,8 +31,8 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (const int status = PrepareBatchSchedule(ExportCommand, args, schedule, err)) return status;
     const QStringList lines =
         schedule.annuity
-            ? AnnuityExportLines(AnnuityExportTerms(schedule.fields), schedule.totals, schedule.table)
-            : DifferentiatedExportLines(DifferentiatedExportTerms(schedule.fields), schedule.results, schedule.table);
+            ? AnnuityExportLines(schedule.fields.annuityTerms(), schedule.totals, schedule.table)
+            : DifferentiatedExportLines(schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate), schedule.results, schedule.table);
     QString error;
     if (!WriteExport(schedule.outPath, lines, &error)) {
         BatchSay(ExportCommand, err, error);

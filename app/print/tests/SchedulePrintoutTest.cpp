@@ -1,5 +1,6 @@
 // The printed layout, read back from a recording printer.
 #include "PlainTable.h"
+#include "PrintoutFixture.h"
 #include "ProductInfo.h"
 #include "RecordingPrinter.h"
 #include "SchedulePrintout.h"
@@ -15,33 +16,19 @@ constexpr double Width = 204;  // the recording printer's printable width
 
 // A schedule of `months` rows: month number in column 0, "r/c" elsewhere.
 PlainTable Schedule(int months) {
-    PlainTable table(months + 1);
-    for (int c = 0; c < 7; ++c) table.setCellText(0, c, "T" + std::to_string(c));
-    for (int r = 1; r <= months; ++r) {
-        table.setCellText(r, 0, std::to_string(r));
-        for (int c = 1; c < 7; ++c) table.setCellText(r, c, std::to_string(r) + "/" + std::to_string(c));
-    }
-    return table;
+    return PrintedSchedule(months, {"T0", "T1", "T2", "T3", "T4", "T5", "T6"},
+                           [](int r, int c) { return std::to_string(r) + "/" + std::to_string(c); });
 }
 
-ExportTerms Terms() {
-    return {QStringLiteral("1000"), QStringLiteral("012"), QStringLiteral("12,5"),
-            QStringLiteral("0,1"),  QStringLiteral("0"),   QStringLiteral("220")};
-}
+LoanTerms Terms() { return PrintedTerms("1000", "012", "12,5", "0,1", "0", "220"); }
 
-AnnuityTotals Totals() {
-    AnnuityTotals totals;
-    totals.Text4 = "1066,2371";
-    totals.annINFO = "Эту сумму банк Вам сможет дать";
-    totals.annXrenVam = "221,33";
-    return totals;
-}
+AnnuityTotals Totals() { return PrintedTotals("1066,2371", "Эту сумму банк Вам сможет дать", "221,33"); }
 
 DifferentiatedResults Results() {
     DifferentiatedResults results;
-    results.deffALLsummBANK = "1071,5";
-    results.deffINFO = "При таком доходе банк Вам откажет";
-    results.deffXRENVAM = "267,92";
+    results.totalPaid = "1071,5";
+    results.verdictText = "При таком доходе банк Вам откажет";
+    results.minimumIncome = "267,92";
     return results;
 }
 
@@ -297,7 +284,7 @@ TEST(SchedulePrintout, UnreadableAnnuityTotalPrintsNothing) {
     RecordingPrinter printer(Width);
     PlainTable table = Schedule(12);
     AnnuityTotals totals = Totals();
-    totals.Text4 = "";
+    totals.totalPaidUnrounded = "";
     PrintAnnuitySchedule(printer, Terms(), totals, table);
     EXPECT_TRUE(printer.pages.empty());
     EXPECT_EQ(printer.ends, 1);

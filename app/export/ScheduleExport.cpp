@@ -1,17 +1,15 @@
 #include "ScheduleExport.h"
 
-#include "DesktopFolder.h"
 #include "GuardedStep.h"
 #include <PavoraCore/NumberText.h>
 #include "TextFile.h"
 
-#include <QDir>
 
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-QStringList Heading(const QString& kindLine, const ExportTerms& t, const QString& months, const QString& totalPaid,
+QStringList Heading(const QString& kindLine, const LoanTerms& t, const QString& months, const QString& totalPaid,
                     const QString& totalInterest, const QString& verdict, const QString& minimumIncome) {
     return {
         QStringLiteral("Этот файл оптимизирован под Microsoft Excel"),
@@ -21,15 +19,15 @@ QStringList Heading(const QString& kindLine, const ExportTerms& t, const QString
         QString(),
         kindLine,
         QString(),
-        QStringLiteral("Сумма кредита в банке: ") + t.SUMMbank,
+        QStringLiteral("Сумма кредита в банке: ") + Q(t.amount),
         QStringLiteral("На ") + months + QStringLiteral(" мес."),
-        QStringLiteral("Под ") + t.GODpros + QStringLiteral("% годовых"),
-        QStringLiteral("Ежемесячный % от суммы кредита №1 ") + t.MESpros1 + QStringLiteral("%"),
-        QStringLiteral("Ежемесячный % от суммы кредита №2 ") + t.MESpros2 + QStringLiteral("%"),
+        QStringLiteral("Под ") + Q(t.yearlyRatePercent) + QStringLiteral("% годовых"),
+        QStringLiteral("Ежемесячный % от суммы кредита №1 ") + Q(t.monthlyFeePercent1) + QStringLiteral("%"),
+        QStringLiteral("Ежемесячный % от суммы кредита №2 ") + Q(t.monthlyFeePercent2) + QStringLiteral("%"),
         QStringLiteral("Вся сумма выплат банку ") + totalPaid,
         QStringLiteral("Все выплаченные проценты ") + totalInterest,
         QString(),
-        QStringLiteral("Ваш доход ") + t.DOXOD,
+        QStringLiteral("Ваш доход ") + Q(t.income),
         verdict,
         QStringLiteral("При таких условиях Ваш доход должен быть не меньше ") + minimumIncome,
         QString(),
@@ -46,27 +44,6 @@ void AppendRows(QStringList& lines, ScheduleTable& table) {
 
 }  // namespace
 
-ExportTerms AnnuityExportTerms(const InputFields& f) {
-    return ExportTerms{f.text(FieldId::annSUMMbank), f.text(FieldId::annMES),      f.text(FieldId::annGODpros),
-                       f.text(FieldId::annMESpros1), f.text(FieldId::annMESpros2), f.text(FieldId::annDOXOD)};
-}
-
-ExportTerms DifferentiatedExportTerms(const InputFields& f) {
-    return ExportTerms{f.text(FieldId::deffSUMMbank), f.text(FieldId::deffMES),      f.text(FieldId::deffGODpros),
-                       f.text(FieldId::deffMESpros1), f.text(FieldId::deffMESpros2), f.text(FieldId::deffDOXOD)};
-}
-
-QString DesktopExportPath(const char* fileName, QString* error) {
-    const QString folder = DesktopFolder();
-    if (folder.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Не найдена папка рабочего стола: нет ни папки XDG_DESKTOP_DIR, ни домашней папки "
-                                    "(переменная HOME)");
-        return QString();
-    }
-    return QDir(folder).filePath(QString::fromLatin1(fileName));
-}
-
 const char* const AnnuityExportFileName = "pav6-annplat.txt";
 const char* const DifferentiatedExportFileName = "pav6-deffplat.txt";
 
@@ -79,19 +56,19 @@ QString ScheduleRowLine(ScheduleTable& table, std::int32_t row) {
     return line;
 }
 
-QStringList AnnuityExportLines(const ExportTerms& terms, const AnnuityTotals& totals, ScheduleTable& table) {
+QStringList AnnuityExportLines(const LoanTerms& terms, const AnnuityTotals& totals, ScheduleTable& table) {
     QStringList lines = Heading(QStringLiteral("Кредит аннуитетными платежами"), terms,
                                 QString::number(table.rowCount() - 1), Q(TextFromNumber(Round2(totals.totalPaid))),
-                                Q(TextFromNumber(Round2(totals.totalInterest))), Q(totals.annINFO), Q(totals.annXrenVam));
+                                Q(TextFromNumber(Round2(totals.interestAndFees))), Q(totals.verdictText), Q(totals.minimumIncome));
     AppendRows(lines, table);
     return lines;
 }
 
-QStringList DifferentiatedExportLines(const ExportTerms& terms, const DifferentiatedResults& results,
+QStringList DifferentiatedExportLines(const LoanTerms& terms, const DifferentiatedResults& results,
                                       ScheduleTable& table) {
-    QStringList lines = Heading(QStringLiteral("Кредит дифферинцированными платежами"), terms, terms.MES,
-                                Q(results.deffALLsummBANK), Q(results.deffITOGOzaPOLZkred), Q(results.deffINFO),
-                                Q(results.deffXRENVAM));
+    QStringList lines = Heading(QStringLiteral("Кредит дифферинцированными платежами"), terms, Q(terms.termMonths),
+                                Q(results.totalPaid), Q(results.interestAndFees), Q(results.verdictText),
+                                Q(results.minimumIncome));
     AppendRows(lines, table);
     return lines;
 }

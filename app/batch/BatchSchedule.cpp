@@ -2,6 +2,7 @@
 
 #include "AnnuityCalculation.h"
 #include "CommandLineOption.h"
+#include "DesktopFolder.h"
 #include "DifferentiatedSchedule.h"
 #include "OneLineText.h"
 #include "SameFile.h"
@@ -12,41 +13,15 @@
 #include <PavoraCore/VbError.h>
 
 #include <QStringDecoder>
-#include <map>
 
 namespace {
-
-enum class Kind { Annuity, Differentiated };
 
 struct UsageError {
     QString message;
 };
 
-// A field option: which field of each frame it sets (nothing where the frame
-// has no such field).
-struct FieldOption {
-    std::optional<FieldId> annuity;
-    std::optional<FieldId> differentiated;
-};
-
-const std::map<QString, FieldOption>& FieldOptions() {
-    static const std::map<QString, FieldOption> options = {
-        {QStringLiteral("--amount"), {FieldId::annSUMMbank, FieldId::deffSUMMbank}},
-        {QStringLiteral("--term"), {FieldId::annMES, FieldId::deffMES}},
-        {QStringLiteral("--rate"), {FieldId::annGODpros, FieldId::deffGODpros}},
-        {QStringLiteral("--fee1"), {FieldId::annMESpros1, FieldId::deffMESpros1}},
-        {QStringLiteral("--fee2"), {FieldId::annMESpros2, FieldId::deffMESpros2}},
-        {QStringLiteral("--income"), {FieldId::annDOXOD, FieldId::deffDOXOD}},
-        {QStringLiteral("--payment"), {FieldId::annGetPlat, std::nullopt}},
-        {QStringLiteral("--one-off"), {FieldId::annRazKomis, std::nullopt}},
-        {QStringLiteral("--first-year"), {FieldId::annFirstKomis, std::nullopt}},
-        {QStringLiteral("--later-years"), {FieldId::annOtherKomis, std::nullopt}},
-    };
-    return options;
-}
-
 struct Request {
-    Kind kind = Kind::Annuity;
+    LoanKind kind = LoanKind::Annuity;
     QString settingsPath;  // empty: not given
     QString outPath;       // empty: not given
     std::vector<std::pair<QString, QString>> fieldValues;  // in the order given
@@ -102,16 +77,16 @@ Request Parse(const QStringList& args, const QString& outputOption) {
     if (args.isEmpty()) throw UsageError{QStringLiteral("не указан вид кредита: annuity или differentiated")};
     Request request;
     if (args[0] == QLatin1String("annuity"))
-        request.kind = Kind::Annuity;
+        request.kind = LoanKind::Annuity;
     else if (args[0] == QLatin1String("differentiated"))
-        request.kind = Kind::Differentiated;
+        request.kind = LoanKind::Differentiated;
     else
         throw UsageError{QStringLiteral("неизвестный вид кредита «%1»: annuity или differentiated").arg(args[0])};
 
     for (int i = 1; i < args.size(); ++i) {
         const CommandLineOption word = SplitOption(args[i]);
         const QString& option = word.name;
-        const bool known = FieldOptions().count(option) || option == QLatin1String("--settings") ||
+        const bool known = IsFieldOption(option) || option == QLatin1String("--settings") ||
                            option == outputOption || option == QLatin1String("--ratio") ||
                            option == QLatin1String("--date");
         if (!known) throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(args[i])};
@@ -141,9 +116,7 @@ Request Parse(const QStringList& args, const QString& outputOption) {
                                      .arg(QString::fromStdString(TextFromDate(LatestFirstPaymentDate())), value)};
             request.date = date;
         } else {
-            const FieldOption& target = FieldOptions().at(option);
-            const std::optional<FieldId> field =
-                request.kind == Kind::Annuity ? target.annuity : target.differentiated;
+            const std::optional<FieldId> field = FieldForOption(request.kind, option);
             if (!field) throw UsageError{QStringLiteral("%1: параметр только для аннуитетного кредита").arg(option)};
             CheckAccepted(option, *field, value);
             request.fieldValues.emplace_back(option, value);
@@ -190,10 +163,10 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
         settingsPath = request.settingsPath.isEmpty() ? DefaultSettingsPath() : request.settingsPath;
         path = request.outPath;
         const char* defaultFile =
-            request.kind == Kind::Annuity ? command.annuityFileName : command.differentiatedFileName;
+            request.kind == LoanKind::Annuity ? command.annuityFileName : command.differentiatedFileName;
         if (path.isEmpty() && defaultFile) {
             QString error;
-            path = DesktopExportPath(defaultFile, &error);
+            path = DesktopFilePath(defaultFile, &error);
             if (path.isEmpty()) {
                 say(error);
                 return 1;
@@ -210,23 +183,21 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
     InputFields fields(LoadSettings(settingsPath, &warning));
     if (!warning.isEmpty()) say(QStringLiteral("предупреждение: ") + warning);
     for (const auto& [option, value] : request.fieldValues) {
-        const FieldOption& target = FieldOptions().at(option);
-        const FieldId field = request.kind == Kind::Annuity ? *target.annuity : *target.differentiated;
-        if (option == QLatin1String("--payment")) fields.platMode = PlatMode::Payment;
-        if (option == QLatin1String("--one-off")) fields.komisMode = KomisMode::FirstPayment;
-        if (option == QLatin1String("--first-year") || option == QLatin1String("--later-years"))
-            fields.komisMode = KomisMode::Yearly;
+        const FieldId field = *FieldForOption(request.kind, option);
+        // The window's user picks the mode before typing into its field.
+        if (const auto mode = InputFieldOf(field).paymentMode) fields.paymentMode = *mode;
+        if (const auto mode = InputFieldOf(field).commissionMode) fields.commissionMode = *mode;
         fields.setText(field, value);
         fields.leave(field);
         // The rules replaced the value, as the window would: say so.
         if (!SameNumber(value, fields.text(field)))
             say(QStringLiteral("предупреждение: %1: вместо «%2» взято «%3»").arg(option, value, fields.text(field)));
     }
-    if (request.ratio) fields.ratio = *request.ratio;
+    if (request.ratio) fields.incomeRatioPercent = *request.ratio;
     const Date date = request.date.value_or(Today());
-    fields.firstDate = date;
+    fields.firstPaymentDate = date;
 
-    schedule.annuity = request.kind == Kind::Annuity;
+    schedule.annuity = request.kind == LoanKind::Annuity;
     schedule.fields = fields;
     schedule.outPath = path;
     PlainTable& table = schedule.table;
@@ -235,17 +206,17 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
             const LoanTerms terms = fields.annuityTerms();
             const std::string payment = AnnuityPayment(terms);
             BuildAnnuitySchedule(table, terms, payment);
-            schedule.totals = ComputeAnnuityTotals(table, terms.DOXOD, terms.Koff);
+            schedule.totals = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
             // The window hides its save and print buttons then.
-            if (schedule.totals.negativeGuard) {
-                say(QString::fromStdString(schedule.totals.Label1));
+            if (schedule.totals.negativeRepayment) {
+                say(QString::fromStdString(schedule.totals.negativeMessage));
                 return 1;
             }
         } else {
             const LoanTerms terms = fields.differentiatedTerms(date);
             schedule.results = CalculateDifferentiated(terms);
             table.setCellText(1, 1, TextFromDate(date));
-            BuildDifferentiatedSchedule(table, terms, schedule.results.xod, schedule.results.deffALLsummBANK);
+            BuildDifferentiatedSchedule(table, terms, schedule.results.monthlyFee, schedule.results.totalPaid);
             DateDifferentiatedSchedule(table, terms);
             RoundDifferentiatedSchedule(table, terms);
         }

@@ -89,10 +89,10 @@ QApplication* GridScheduleTableTest::app = nullptr;
 
 LoanTerms Loan(const char* amount, const char* months, const char* rate) {
     LoanTerms t;
-    t.SUMMbank = amount;
-    t.MES = months;
-    t.GODpros = rate;
-    t.FirstDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
+    t.amount = amount;
+    t.termMonths = months;
+    t.yearlyRatePercent = rate;
+    t.firstPaymentDate = Date{std::chrono::year{2026}, std::chrono::month{3}, std::chrono::day{5}};
     return t;
 }
 
@@ -106,19 +106,19 @@ TEST_F(GridScheduleTableTest, AnnuityScheduleAndTotalsMatchThePlainTable) {
     BuildAndCompare([&](ScheduleTable& table) { BuildAnnuitySchedule(table, terms, payment); });
     GridScheduleTable table(*grid);
     fromGrid = ComputeAnnuityTotals(table, "50000", 40);
-    EXPECT_EQ(fromGrid.Label2, fromPlain.Label2);
-    EXPECT_EQ(fromGrid.Label3, fromPlain.Label3);
-    EXPECT_EQ(fromGrid.annXrenVam, fromPlain.annXrenVam);
+    EXPECT_EQ(fromGrid.termText, fromPlain.termText);
+    EXPECT_EQ(fromGrid.totalPaidText, fromPlain.totalPaidText);
+    EXPECT_EQ(fromGrid.minimumIncome, fromPlain.minimumIncome);
     EXPECT_EQ(grid->Rows(), 37);
 }
 
 TEST_F(GridScheduleTableTest, DifferentiatedScheduleMatchesThePlainTable) {
     LoanTerms terms = Loan("600000", "60", "12");
-    terms.MESpros1 = "0,5";
+    terms.monthlyFeePercent1 = "0,5";
     const DifferentiatedResults results = CalculateDifferentiated(terms);
     BuildAndCompare([&](ScheduleTable& table) {
         table.setCellText(1, 1, "05.03.2026");
-        BuildDifferentiatedSchedule(table, terms, results.xod, results.deffALLsummBANK);
+        BuildDifferentiatedSchedule(table, terms, results.monthlyFee, results.totalPaid);
         DateDifferentiatedSchedule(table, terms);
         RoundDifferentiatedSchedule(table, terms);
     });

@@ -43,7 +43,7 @@ TEST_F(SettingsFile, LoadsTheNineteenLines) {
     EXPECT_EQ(s.text(FieldId::annGODpros), "150");
     EXPECT_EQ(s.text(FieldId::deffGODpros), "12,5");
     EXPECT_EQ(s.text(FieldId::deffDOXOD), "50000");
-    EXPECT_EQ(s.Slider1, 55);
+    EXPECT_EQ(s.incomeRatioPercent, 55);
     EXPECT_EQ(s.text(FieldId::annOtherKomis), "50");
 
     // The change rules run on load; the percent fields keep the raw text as start value.
@@ -74,7 +74,7 @@ TEST_F(SettingsFile, EveryFieldKeepsItsLine) {
 
     const Settings loaded = LoadSettings(path);
     for (const auto& l : lines) EXPECT_EQ(loaded.text(l.field), QString::number(100 + l.line)) << "line " << l.line;
-    EXPECT_EQ(loaded.Slider1, 45);
+    EXPECT_EQ(loaded.incomeRatioPercent, 45);
 
     ASSERT_TRUE(SaveSettings(path, loaded));
     EXPECT_EQ(TextFile::ReadLines(path), std::optional<QStringList>(file));
@@ -112,7 +112,7 @@ TEST_F(SettingsFile, DamagedFilesGiveDefaults) {
         Write(lines);
         const Settings s = LoadSettings(path);
         if (d.line == 15) {
-            EXPECT_EQ(s.Slider1, 40) << d.text;
+            EXPECT_EQ(s.incomeRatioPercent, 40) << d.text;
         } else {
             EXPECT_EQ(s.text(d.field), defaults.text(d.field)) << d.line;
         }
@@ -122,7 +122,7 @@ TEST_F(SettingsFile, DamagedFilesGiveDefaults) {
     const Settings s = LoadSettings(path);
     EXPECT_EQ(s.text(FieldId::annMES), "36");
     EXPECT_EQ(s.text(FieldId::deffMES), defaults.text(FieldId::deffMES));
-    EXPECT_EQ(s.Slider1, 40);
+    EXPECT_EQ(s.incomeRatioPercent, 40);
 }
 
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
@@ -176,7 +176,7 @@ TEST_F(SettingsFile, AnythingButARegularFileCountsAsMissing) {
         QString warning;
         const Settings s = LoadSettings(c.path, &warning);
         EXPECT_EQ(s.text(FieldId::annSUMMbank), c.loaded ? "150000" : "100000") << c.path.toStdString();
-        EXPECT_EQ(s.Slider1, c.loaded ? 55 : 40) << c.path.toStdString();
+        EXPECT_EQ(s.incomeRatioPercent, c.loaded ? 55 : 40) << c.path.toStdString();
         EXPECT_EQ(!warning.isEmpty(), c.warned) << c.path.toStdString();
         EXPECT_FALSE(warning.contains('\n'));
     }

@@ -11,7 +11,7 @@
 struct Settings {
     // The text of every input field, indexed by FieldId.
     std::array<QString, FieldCount> texts;
-    int Slider1 = 40;  // income ratio, 30 to 70
+    int incomeRatioPercent = 40;  // income ratio, 30 to 70
 
     QString& text(FieldId field) { return texts[std::size_t(field)]; }
     const QString& text(FieldId field) const { return texts[std::size_t(field)]; }

@@ -23,10 +23,10 @@ public:
     // The user leaves the field: the focus-loss rules run.
     void leave(FieldId field);
 
-    PlatMode platMode = PlatMode::Term;
-    KomisMode komisMode = KomisMode::None;
-    Date firstDate = Today();
-    int ratio = 40;
+    PaymentMode paymentMode = PaymentMode::Term;
+    CommissionMode commissionMode = CommissionMode::None;
+    Date firstPaymentDate = Today();
+    int incomeRatioPercent = 40;
 
     LoanTerms annuityTerms() const;
     LoanTerms differentiatedTerms(Date firstDate) const;
@@ -35,6 +35,8 @@ public:
     Settings settings() const;
 
 private:
+    LoanTerms frameTerms(LoanKind loan) const;
+
     std::array<QString, FieldCount> texts_;
     std::array<QString, FieldCount> startValues_;
 };

@@ -5,33 +5,22 @@
 
 #include "AnnuitySchedule.h"
 #include "DifferentiatedCalculation.h"
-#include "InputFields.h"
+#include "LoanTerms.h"
 #include "ScheduleTable.h"
 
 #include <QString>
 #include <QStringList>
 
-// The texts of the main window that the heading shows, as the fields hold them.
-struct ExportTerms {
-    QString SUMMbank, MES, GODpros, MESpros1, MESpros2, DOXOD;
-};
-
-// The heading's texts of each loan kind, read from the fields as they stand.
-ExportTerms AnnuityExportTerms(const InputFields& fields);
-ExportTerms DifferentiatedExportTerms(const InputFields& fields);
-
 extern const char* const AnnuityExportFileName;         // pav6-annplat.txt
 extern const char* const DifferentiatedExportFileName;  // pav6-deffplat.txt
 
-// The export file of that name in the desktop folder. Empty, with `error`
-// set, when there is no desktop or home folder to write it to.
-QString DesktopExportPath(const char* fileName, QString* error = nullptr);
+// The heading shows the terms' texts as the user entered them.
 
 // The lines of the annuity export. The term is the table's month count.
-QStringList AnnuityExportLines(const ExportTerms& terms, const AnnuityTotals& totals, ScheduleTable& table);
+QStringList AnnuityExportLines(const LoanTerms& terms, const AnnuityTotals& totals, ScheduleTable& table);
 
 // The lines of the differentiated export, with the main window's results.
-QStringList DifferentiatedExportLines(const ExportTerms& terms, const DifferentiatedResults& results,
+QStringList DifferentiatedExportLines(const LoanTerms& terms, const DifferentiatedResults& results,
                                       ScheduleTable& table);
 
 // The line of one grid row; throws VbError when the table has no such row.

@@ -4,26 +4,10 @@
 // that run whenever the text changes, and those that run when the field loses
 // the focus. Plain logic; the window calls it from its event handlers.
 
+#include "InputFieldTable.h"
+
 #include <QString>
 #include <optional>
-
-enum class FieldId {
-    annSUMMbank, annMES, annGetPlat, annGODpros, annMESpros1, annMESpros2,
-    annRazKomis, annFirstKomis, annOtherKomis, annDOXOD,
-    deffSUMMbank, deffMES, deffGODpros, deffMESpros1, deffMESpros2, deffDOXOD,
-};
-constexpr int FieldCount = int(FieldId::deffDOXOD) + 1;
-
-struct FieldRule {
-    const char* name;              // the control's name
-    QString accepted;              // characters the keystroke filter lets through
-    QString tooltip;
-    QString minimumText;           // replaces an empty text (and, in whole-number fields, a zero)
-    bool percent = false;          // accepts a decimal comma; a non-number returns to the start value
-    std::optional<double> limit;   // upper limit, replaced by limitText
-    QString limitText;
-    bool loanAmount = false;       // raised to 1000 when left
-};
 
 const FieldRule& RuleFor(FieldId field);
 std::optional<FieldId> FieldByName(const QString& name);

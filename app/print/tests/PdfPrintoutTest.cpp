@@ -2,6 +2,7 @@
 // pdfinfo and pdftotext.
 #include "DefaultPrinter.h"
 #include "PlainTable.h"
+#include "PrintoutFixture.h"
 #include "ProductInfo.h"
 #include "QtPrinter.h"
 #include "SchedulePrintout.h"
@@ -12,7 +13,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
@@ -22,46 +22,19 @@
 
 namespace {
 
-class GuiApp : public ::testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "app_print_pdf_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-    }
-    void TearDown() override { delete app_; }
-
-private:
-    QGuiApplication* app_ = nullptr;
-};
-[[maybe_unused]] auto* const guiApp = ::testing::AddGlobalTestEnvironment(new GuiApp);
-
 PlainTable Schedule(int months) {
-    PlainTable table(months + 1);
-    const char* titles[] = {"Месяц", "Дата платежа", "Платеж", "Годовые проценты", "Размер кредита", "Комиссии и %",
-                            "Остаток кредита"};
-    for (int c = 0; c < 7; ++c) table.setCellText(0, c, titles[c]);
-    for (int r = 1; r <= months; ++r) {
-        table.setCellText(r, 0, std::to_string(r));
-        table.setCellText(r, 1, "05.03.2026");
-        for (int c = 2; c < 7; ++c) table.setCellText(r, c, std::to_string(1000 + r) + "," + std::to_string(10 + c));
-    }
-    return table;
+    return PrintedSchedule(months,
+                           {"Месяц", "Дата платежа", "Платеж", "Годовые проценты", "Размер кредита", "Комиссии и %",
+                            "Остаток кредита"},
+                           [](int r, int c) {
+                               return c == 1 ? std::string("05.03.2026")
+                                             : std::to_string(1000 + r) + "," + std::to_string(10 + c);
+                           });
 }
 
-ExportTerms Terms() {
-    return {QStringLiteral("100000"), QStringLiteral("600"), QStringLiteral("12"),
-            QStringLiteral("0"),      QStringLiteral("0"),   QStringLiteral("5000")};
-}
+LoanTerms Terms() { return PrintedTerms("100000", "600", "12", "0", "0", "5000"); }
 
-AnnuityTotals Totals() {
-    AnnuityTotals totals;
-    totals.Text4 = "632244,7712";
-    totals.annINFO = "Эту сумму банк Вам сможет дать";
-    totals.annXrenVam = "2634,35";
-    return totals;
-}
+AnnuityTotals Totals() { return PrintedTotals("632244,7712", "Эту сумму банк Вам сможет дать", "2634,35"); }
 
 class PdfPrintout : public ::testing::Test {
 protected:
@@ -117,7 +90,7 @@ TEST_F(PdfPrintout, EmptyJobWritesNothingAndSaysSo) {
     const auto printer = QtPrinter::PdfFile(pdf);
     PlainTable table = Schedule(12);
     AnnuityTotals totals = Totals();
-    totals.Text4.clear();
+    totals.totalPaidUnrounded.clear();
     PrintAnnuitySchedule(*printer, Terms(), totals, table);
     EXPECT_TRUE(printer->error().startsWith(QStringLiteral("Нечего печатать"))) << printer->error().toStdString();
     EXPECT_FALSE(QFile::exists(pdf));

@@ -4,7 +4,6 @@
 #include <PavoraCore/NumberText.h>
 #include "TextFile.h"
 
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,15 +12,18 @@
 
 namespace {
 
-// Which field each line holds; nothing for the two reserved lines and line 15.
+// The file's lines: the fields on the lines the field table gives them, the
+// income ratio on line 15, and lines 6 and 13 reserved (written empty).
 constexpr int LineCount = 19;
 constexpr int RatioLine = 15;
-const std::array<std::optional<FieldId>, LineCount> LineFields = {
-    FieldId::annSUMMbank, FieldId::annMES, FieldId::annGODpros, FieldId::annMESpros1, FieldId::annMESpros2,
-    std::nullopt, FieldId::annDOXOD, FieldId::deffSUMMbank, FieldId::deffMES, FieldId::deffGODpros,
-    FieldId::deffMESpros1, FieldId::deffMESpros2, std::nullopt, FieldId::deffDOXOD, std::nullopt,
-    FieldId::annGetPlat, FieldId::annRazKomis, FieldId::annFirstKomis, FieldId::annOtherKomis,
-};
+
+// The field that line `index` (from 0) holds; nothing for the ratio's line
+// and the reserved ones.
+std::optional<FieldId> FieldOnLine(int index) {
+    for (const InputField& field : InputFieldTable())
+        if (field.settingsLine == index + 1) return field.id;
+    return std::nullopt;
+}
 
 // A stored field text is taken when it is made only of the characters its
 // field accepts and reads as a number.
@@ -43,23 +45,8 @@ std::optional<int> Ratio(const QString& line) {
 
 Settings DefaultSettings() {
     Settings s;
-    s.text(FieldId::annSUMMbank) = QStringLiteral("100000");
-    s.text(FieldId::annMES) = QStringLiteral("12");
-    s.text(FieldId::annGetPlat) = QStringLiteral("10000");
-    s.text(FieldId::annGODpros) = QStringLiteral("12");
-    s.text(FieldId::annMESpros1) = QStringLiteral("0");
-    s.text(FieldId::annMESpros2) = QStringLiteral("0");
-    s.text(FieldId::annRazKomis) = QStringLiteral("0");
-    s.text(FieldId::annFirstKomis) = QStringLiteral("0");
-    s.text(FieldId::annOtherKomis) = QStringLiteral("0");
-    s.text(FieldId::annDOXOD) = QStringLiteral("30000");
-    s.text(FieldId::deffSUMMbank) = QStringLiteral("100000");
-    s.text(FieldId::deffMES) = QStringLiteral("12");
-    s.text(FieldId::deffGODpros) = QStringLiteral("12");
-    s.text(FieldId::deffMESpros1) = QStringLiteral("0");
-    s.text(FieldId::deffMESpros2) = QStringLiteral("0");
-    s.text(FieldId::deffDOXOD) = QStringLiteral("30000");
-    s.Slider1 = 40;
+    for (const InputField& field : InputFieldTable()) s.text(field.id) = QString::fromLatin1(field.defaultText);
+    s.incomeRatioPercent = 40;
     return s;
 }
 
@@ -83,8 +70,8 @@ Settings LoadSettings(const QString& path, QString* warning) {
     for (int i = 0; i < LineCount && i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (i + 1 == RatioLine) {
-            if (const auto ratio = Ratio(line)) settings.Slider1 = *ratio;
-        } else if (const auto field = LineFields[std::size_t(i)]) {
+            if (const auto ratio = Ratio(line)) settings.incomeRatioPercent = *ratio;
+        } else if (const auto field = FieldOnLine(i)) {
             if (WellFormed(*field, line)) settings.text(*field) = line;
         }
     }
@@ -95,8 +82,8 @@ bool SaveSettings(const QString& path, const Settings& settings, QString* error)
     QStringList lines;
     for (int i = 0; i < LineCount; ++i) {
         if (i + 1 == RatioLine)
-            lines << QStringLiteral(" %1 ").arg(settings.Slider1);
-        else if (const auto field = LineFields[std::size_t(i)])
+            lines << QStringLiteral(" %1 ").arg(settings.incomeRatioPercent);
+        else if (const auto field = FieldOnLine(i))
             lines << settings.text(*field);
         else
             lines << QString();
