@@ -3,6 +3,8 @@
 #include "GuardedStep.h"
 #include <PavoraCore/NumberText.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Column {
@@ -196,4 +198,25 @@ AnnuityTotals ComputeAnnuityTotals(ScheduleTable& t, const std::string& income, 
     r.verdictText = VerdictText(r.verdict);
     Guarded([&] { r.minimumIncome = TextFromNumber(Round2(NumberFromText(r.minimumIncomeUnrounded))); });
     return r;
+}
+
+std::vector<ScheduleMonth> AnnuityScheduleMonths(ScheduleTable& t) {
+    std::vector<ScheduleMonth> months;
+    const std::int32_t rows = t.rowCount();
+    months.reserve(std::size_t(std::max(rows - 1, 0)));
+    for (std::int32_t row = 1; row < rows; ++row) {
+        ScheduleMonth m;
+        const bool whole = Guarded([&] {
+            m.month = Int16FromText(t.cellText(row, Month));
+            m.date = t.cellText(row, PayDate);
+            m.payment = NumberFromText(t.cellText(row, Payment));
+            m.interest = NumberFromText(t.cellText(row, Interest));
+            m.principal = NumberFromText(t.cellText(row, Repayment));
+            m.commissions = NumberFromText(t.cellText(row, Fees));
+            m.debtAfter = NumberFromText(t.cellText(row, Debt));
+        });
+        if (!whole) break;
+        months.push_back(std::move(m));
+    }
+    return months;
 }

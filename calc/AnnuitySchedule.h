@@ -4,10 +4,12 @@
 // from the finished table.
 
 #include "LoanTerms.h"
+#include "ScheduleMonth.h"
 #include "ScheduleTable.h"
 #include "Verdict.h"
 
 #include <string>
+#include <vector>
 
 // The column of the month's whole payment, commissions included ("Платеж").
 inline constexpr int AnnuityPaymentColumn = 2;
@@ -40,3 +42,9 @@ struct AnnuityTotals {
 extern const char* const NegativeScheduleMessage;
 
 AnnuityTotals ComputeAnnuityTotals(ScheduleTable& table, const std::string& income, std::int32_t incomeRatioPercent);
+
+// The months of a built annuity schedule as its table shows them, read in
+// one pass over the rows: every amount column as it stands. Reading stops
+// at the first row whose cells do not all read as numbers (a month that a
+// failed step left empty), so only whole months are returned.
+std::vector<ScheduleMonth> AnnuityScheduleMonths(ScheduleTable& table);

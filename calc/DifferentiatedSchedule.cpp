@@ -3,6 +3,8 @@
 #include "GuardedStep.h"
 #include <PavoraCore/NumberText.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -79,4 +81,31 @@ void RoundDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms) {
     for (std::int32_t c = TotalLeft; c <= Whole; ++c)
         for (std::int32_t k = 1; k <= n; ++k)
             Guarded([&] { t.setCellText(k, c, TextFromNumber(Round2(NumberFromText(t.cellText(k, c))))); });
+}
+
+std::vector<ScheduleMonth> DifferentiatedScheduleMonths(ScheduleTable& t, const std::string& xod) {
+    double fees = 0;
+    Guarded([&] { fees = Round2(NumberFromText(xod)); });
+    std::vector<ScheduleMonth> months;
+    const std::int32_t rows = t.rowCount();
+    months.reserve(std::size_t(std::max(rows - 1, 0)));
+    for (std::int32_t row = 1; row < rows; ++row) {
+        ScheduleMonth m;
+        double debtBefore = 0;
+        const bool whole = Guarded([&] {
+            m.month = Int16FromText(t.cellText(row, Month));
+            m.date = t.cellText(row, PayDate);
+            debtBefore = NumberFromText(t.cellText(row, DebtLeft));
+            m.principal = NumberFromText(t.cellText(row, Principal));
+            m.interest = Round2(NumberFromText(t.cellText(row, InterestFees)) - fees);
+            m.payment = NumberFromText(t.cellText(row, Whole));
+        });
+        if (!whole) break;
+        m.commissions = fees;
+        // The last month read keeps this; any other takes the next row's.
+        m.debtAfter = Round2(debtBefore - m.principal);
+        if (!months.empty()) months.back().debtAfter = debtBefore;
+        months.push_back(std::move(m));
+    }
+    return months;
 }

@@ -6,9 +6,11 @@
 // whenever the user picks another first date.
 
 #include "LoanTerms.h"
+#include "ScheduleMonth.h"
 #include "ScheduleTable.h"
 
 #include <string>
+#include <vector>
 
 // The column of the month's whole payment, fees included ("Весь платеж").
 inline constexpr int DifferentiatedWholePaymentColumn = 6;
@@ -25,3 +27,13 @@ void DateDifferentiatedSchedule(ScheduleTable& table, const LoanTerms& terms);
 
 // Rounds columns 2 to 6 to 2 decimals.
 void RoundDifferentiatedSchedule(ScheduleTable& table, const LoanTerms& terms);
+
+// The months of a built differentiated schedule as its table shows them,
+// read in one pass over the rows. The table shows the interest and the fees
+// in one column; `xod`, the monthly fee amount that the schedule was built
+// with, rounded to kopecks, is the fees' part and the rest the interest (a
+// fee text that is not a number counts 0). The debt after a month is the
+// debt the next row shows, and after the last month its debt less its
+// principal. Reading stops at the first row whose cells do not all read as
+// numbers.
+std::vector<ScheduleMonth> DifferentiatedScheduleMonths(ScheduleTable& table, const std::string& xod);

@@ -19,9 +19,9 @@ PrintReport PrintOnDefaultPrinter(const char* pdfFileName, const std::function<v
     return report;
 }
 
-QString PrintReportMessage(const PrintReport& report) {
+QString PrintReportMessage(const PrintReport& report, const QString& saved) {
     if (report.toPdf && report.error.isEmpty())
-        return QStringLiteral("Принтер не установлен. График платежей сохранен в файл PDF:\n%1").arg(report.destination);
+        return QStringLiteral("Принтер не установлен. %1 в файл PDF:\n%2").arg(saved, report.destination);
     if (report.toPdf)
         return QStringLiteral("Принтер не установлен, а файл PDF не записан.\n%1").arg(report.error);
     if (!report.error.isEmpty())

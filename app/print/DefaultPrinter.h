@@ -19,6 +19,8 @@ struct PrintReport {
 // desktop or home folder).
 PrintReport PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print);
 
-// What the user is told after the job: where the PDF went, or what failed.
-// Empty after a job that went to the printer without an error.
-QString PrintReportMessage(const PrintReport& report);
+// What the user is told after the job: where the PDF went ("<saved> в файл
+// PDF"), or what failed. Empty after a job that went to the printer without
+// an error.
+QString PrintReportMessage(const PrintReport& report,
+                           const QString& saved = QStringLiteral("График платежей сохранен"));

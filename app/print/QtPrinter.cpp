@@ -84,6 +84,13 @@ void QtPrinter::drawLine(double x1, double y1, double x2, double y2) {
     CheckState();
 }
 
+void QtPrinter::drawImage(double x, double y, double width, double height, const QImage& image) {
+    Begin();
+    const double k = DotsPerMm();
+    painter_.drawImage(QRectF(x * k, y * k, width * k, height * k), image);
+    CheckState();
+}
+
 void QtPrinter::newPage() {
     Begin();
     if (!printer_->newPage()) Fail(OutputFailure());

@@ -28,6 +28,7 @@ public:
     double textWidth(const QString& text) override;
     void drawText(double x, double y, const QString& text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawImage(double x, double y, double width, double height, const QImage& image) override;
     void newPage() override;
     void end() override;
 

@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "AnnuityCalculation.h"
+#include "CompareForm.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "InputKeyFilter.h"
@@ -91,6 +92,7 @@ Form1::Form1(const QString& settingsPath, QWidget* parent)
 Form1::~Form1() {
     delete form2_.data();
     delete form3_.data();
+    delete compare_.data();
 }
 
 // The start-up sequence.
@@ -155,6 +157,7 @@ void Form1::Connect() {
     connect(c_.deffRASCHET, &QPushButton::clicked, this, &Form1::CalculateDifferentiated);
     connect(c_.deffGRAFPLAT, &QPushButton::clicked, this, &Form1::OpenDifferentiatedSchedule);
     connect(c_.exitoff, &QPushButton::clicked, this, &QWidget::close);
+    connect(c_.CompareButton, &QPushButton::clicked, this, &Form1::OpenComparison);
 }
 
 QString Form1::annTwoPlat() const { return c_.annTwoPlat->text(); }
@@ -169,6 +172,8 @@ void Form1::restoreDifferentiatedClearedState() {
 void Form1::setAnnRASCHETEnabled(bool enabled) { SetEnabledQuietly(c_.annRASCHET, enabled); }
 
 QWidget* Form1::annuityScheduleWindow() const { return form3_ && form3_->isVisible() ? form3_.data() : nullptr; }
+
+QWidget* Form1::comparisonWindow() const { return compare_ && compare_->isVisible() ? compare_.data() : nullptr; }
 
 QWidget* Form1::differentiatedScheduleWindow() const {
     return form2_ && form2_->isVisible() ? form2_.data() : nullptr;
@@ -290,6 +295,16 @@ void Form1::OpenDifferentiatedSchedule() {
     form2_->show();
 }
 
+void Form1::OpenComparison() {
+    if (compare_)
+        compare_->Refresh();
+    else
+        compare_ = new CompareForm(inputs_);
+    compare_->show();
+    compare_->raise();
+    compare_->activateWindow();
+}
+
 void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     deffResults_ = results;
     c_.xod->setText(QString::fromStdString(results.monthlyFee));
@@ -348,6 +363,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     exiting_ = true;
     if (form2_) form2_->close();
     if (form3_) form3_->close();
+    if (compare_) compare_->close();
     event->accept();
     QCoreApplication::quit();
 }

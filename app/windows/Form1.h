@@ -15,6 +15,8 @@
 #include <map>
 #include <optional>
 
+class CompareForm;
+
 class Form1 : public QWidget, public MainWindowLink {
     Q_OBJECT
 
@@ -35,6 +37,8 @@ public:
     // The schedule windows while they are open, else null.
     QWidget* annuityScheduleWindow() const;
     QWidget* differentiatedScheduleWindow() const;
+    // The comparison window while it is open, else null.
+    QWidget* comparisonWindow() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +63,9 @@ private:
     void ShowDifferentiatedResults(const DifferentiatedResults& results);
     void CloseAnnuitySchedule();
     void CloseDifferentiatedSchedule();
+    // "Сравнить": opens the comparison, or brings the open one to the front
+    // with fresh figures.
+    void OpenComparison();
     // Enables or disables a control without the focus move that Qt makes
     // away from a disabled control counting as the user's.
     void SetEnabledQuietly(QWidget* control, bool enabled);
@@ -73,6 +80,7 @@ private:
     std::map<const QObject*, FocusGain> focusGain_;
     QPointer<QWidget> form2_;
     QPointer<QWidget> form3_;
+    QPointer<CompareForm> compare_;
     bool quietFocus_ = false;
     bool exiting_ = false;
 };

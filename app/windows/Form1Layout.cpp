@@ -249,6 +249,9 @@ void BuildInfoAndContacts(QWidget* form, Form1Controls& c) {
     QGroupBox* note = c.Frame8 = Frame(form, "Frame8", 120, 8600, 4215, 855, "Инфо", true);
     BlockLabel(note, "Label5", 120, 345, 3975, 255, Text("Все платежи в программе периодом 30 дней"));
     c.exitoff = Button(form, "exitoff", 1320, 9600, 1815, 375, "Выход");
+    // In the free space right of exitoff, up to the annuity frame's edge.
+    c.CompareButton = Button(form, "CompareButton", 3240, 9600, 1095, 375, "Сравнить");
+    c.CompareButton->setToolTip(Text("Сравнить аннуитетный и дифференцированный кредиты"));
 }
 
 // Tab runs through each frame from top to bottom, the annuity frame first.
@@ -262,7 +265,7 @@ void SetTabOrder(const Form1Controls& c) {
         field(FieldId::deffSUMMbank), field(FieldId::deffMES), field(FieldId::deffGODpros),
         field(FieldId::deffMESpros1), field(FieldId::deffMESpros2), c.deffALLsummBANK, c.deffITOGOzaPOLZkred,
         field(FieldId::deffDOXOD), c.deffXRENVAM, c.deffRASCHET, c.deffGRAFPLAT,
-        c.Slider1, c.Text17, c.Vistel1, c.Vistel2, c.exitoff,
+        c.Slider1, c.Text17, c.Vistel1, c.Vistel2, c.exitoff, c.CompareButton,
     };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

@@ -50,6 +50,7 @@ struct Form1Controls {
     QPushButton* deffRASCHET = nullptr;
     QPushButton* deffGRAFPLAT = nullptr;
     QPushButton* exitoff = nullptr;
+    QPushButton* CompareButton = nullptr;  // opens the comparison of the two loans
 };
 
 // The window's inner size in twips. The form's designed outer size is used as

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <cmath>
 
-Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, parent, 9300, 6870) {
+Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, parent, 9300, HeightTwips) {
     setObjectName(QStringLiteral("Form2"));
     CreateGrid(QStringLiteral("Cellaro1"), QStringLiteral("VScroll1"), 9015, 15);
     Label1 = CreateLabel(QStringLiteral("Label1"), 240, 6240, 3015, 495, Qt::AlignHCenter | Qt::AlignTop);
@@ -38,6 +38,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
                                    QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 7080, 6240, 975, 495);
     Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
+    CreateChartButton(QStringLiteral("ChartButton"), 7920, 6840, 1215, 495);
 
     // Load. The schedule is built in memory and given to the grid in one
     // pass (see GridScheduleTable::Fill).
@@ -50,6 +51,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Command1->setEnabled(true);
     main_.setDeffGRAFPLATEnabled(false);
     const DifferentiatedResults results = main_.differentiatedResults();
+    monthlyFee_ = results.monthlyFee;
     Guarded([&] {
         BuildDifferentiatedSchedule(built, terms_, results.monthlyFee, results.totalPaid);
         DateDifferentiatedSchedule(built, terms_);
@@ -86,6 +88,12 @@ void Form2::DTPicker1_Change() {
         table.setCellText(1, 1, TextFromDate(DateFromQDate(DTPicker1->date())));
         DateDifferentiatedSchedule(table, terms_);
     });
+    ScheduleRebuilt();
+}
+
+std::vector<ScheduleMonth> Form2::ShownScheduleMonths() {
+    GridScheduleView shown(grid());
+    return DifferentiatedScheduleMonths(shown, monthlyFee_);
 }
 
 void Form2::SaveDifferentiatedSchedule() {
@@ -99,6 +107,7 @@ void Form2::PrintDifferentiatedSchedule() {
     GridScheduleTable table(grid());
     const LoanTerms terms = main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate);
     const DifferentiatedResults results = main_.differentiatedResults();
+    monthlyFee_ = results.monthlyFee;
     PrintOnDefaultPrinter(DifferentiatedPrintFileName, [&](Printer& printer) {
         ::PrintDifferentiatedSchedule(printer, terms, results, table);
     });

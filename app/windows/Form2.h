@@ -26,15 +26,21 @@ public:
     // differentiated texts and results as they stand now.
     void PrintDifferentiatedSchedule();
 
+    // The window's height in twips: the form's, and a row below for the
+    // chart button, for which the form has no free space.
+    static constexpr int HeightTwips = 7455;
+
 protected:
     void changeEvent(QEvent* event) override;
     void RestoreMainWindow() override;
+    std::vector<ScheduleMonth> ShownScheduleMonths() override;
 
 private:
     void Form_Activate();
     void DTPicker1_Change();
 
     LoanTerms terms_;
+    std::string monthlyFee_;  // the fee amount the schedule was built with
     QLabel* Label1 = nullptr;
     QDateEdit* DTPicker1 = nullptr;
     QPushButton* PRINTGRAF = nullptr;

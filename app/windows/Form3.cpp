@@ -54,6 +54,8 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
                                     495);
     Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("Закрыть"),
                              QStringLiteral("Закрыть график платежей"), 7920, 7800, 1215, 495);
+    // In the free space left of the print button.
+    CreateChartButton(QStringLiteral("ChartButton"), 3840, 7800, 1215, 495);
     Text1 = HiddenField(this, QStringLiteral("Text1"));
     Text2 = HiddenField(this, QStringLiteral("Text2"));
     Text4 = HiddenField(this, QStringLiteral("Text4"));
@@ -112,6 +114,11 @@ void Form3::PrintAnnuitySchedule() {
     const LoanTerms terms = main_.inputs().annuityTerms();
     PrintOnDefaultPrinter(AnnuityPrintFileName,
                           [&](Printer& printer) { ::PrintAnnuitySchedule(printer, terms, totals_, table); });
+}
+
+std::vector<ScheduleMonth> Form3::ShownScheduleMonths() {
+    GridScheduleView shown(grid());
+    return AnnuityScheduleMonths(shown);
 }
 
 void Form3::RestoreMainWindow() { main_.setAnnRASCHETEnabled(true); }

@@ -33,6 +33,7 @@ public:
 
 protected:
     void RestoreMainWindow() override;
+    std::vector<ScheduleMonth> ShownScheduleMonths() override;
 
 private:
     void ShowTotals();

@@ -1,11 +1,12 @@
 #include "ScheduleWindow.h"
 
-#include "DefaultPrinter.h"
 #include "DesktopFolder.h"
 #include "FormGeometry.h"
 #include "GuardedStep.h"
 #include "ScheduleExport.h"
+#include "ScheduleChart.h"
 #include "ScheduleGridSettings.h"
+#include "WindowMessage.h"
 
 #include <Cellaro/Cellaro.h>
 #include <ControlHost/ControlRegistry.h>
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -66,6 +66,48 @@ void ScheduleWindow::ShowScrollBarMonth() {
     });
 }
 
+void ScheduleWindow::CreateChartButton(const QString& name, int left, int top, int width, int height) {
+    chartButton_ = CreateButton(name, QStringLiteral("Диаграмма"),
+                                QStringLiteral("Диаграмма платежей и остатка кредита вместо таблицы"), left, top, width,
+                                height);
+    connect(chartButton_, &QPushButton::clicked, this, &ScheduleWindow::ToggleChart);
+}
+
+bool ScheduleWindow::chartShown() const { return chart_ && !chart_->isHidden(); }
+
+void ScheduleWindow::ToggleChart() {
+    if (chartShown()) {
+        chart_->hide();
+        grid_->show();
+        chartButton_->setText(QStringLiteral("Диаграмма"));
+        chartButton_->setToolTip(QStringLiteral("Диаграмма платежей и остатка кредита вместо таблицы"));
+        return;
+    }
+    if (!chart_) {
+        chart_ = new ScheduleChart(this);
+        // The grid's area left of the scroll bar, which stays in use.
+        QRect area = grid_->geometry();
+        area.setRight(scrollBar_->geometry().left() - 1);
+        chart_->setGeometry(area);
+        chartStale_ = true;
+    }
+    if (chartStale_) chart_->showMonths(ShownScheduleMonths());
+    chartStale_ = false;
+    grid_->hide();
+    chart_->show();
+    scrollBar_->raise();
+    chartButton_->setText(QStringLiteral("Таблица"));
+    chartButton_->setToolTip(QStringLiteral("Таблица графика платежей вместо диаграммы"));
+}
+
+void ScheduleWindow::ScheduleRebuilt() {
+    if (!chart_) return;
+    if (chartShown())
+        chart_->showMonths(ShownScheduleMonths());
+    else
+        chartStale_ = true;
+}
+
 void ScheduleWindow::SetScrollRange(int months) { scrollBar_->setRange(1, months > 23 ? months - 23 : 1); }
 
 QLabel* ScheduleWindow::CreateLabel(const QString& name, int left, int top, int width, int height,
@@ -110,26 +152,14 @@ void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName
     const QString path = DesktopFilePath(fileName, &error);
     if (path.isEmpty() || !WriteExport(path, lines, &error)) {
         button.setEnabled(true);
-        ShowMessage(QStringLiteral("SaveMessage"), QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);
+        ShowWindowMessage(*this, QStringLiteral("SaveMessage"), QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);
         return;
     }
-    ShowMessage(QStringLiteral("SaveMessage"), QStringLiteral("График платежей сохранен в файл\n%1").arg(QDir::toNativeSeparators(path)), false);
-}
-
-// Window-modal and not waiting: the schedule window stays responsive to the
-// event loop, and the tests read the message without a nested loop.
-void ScheduleWindow::ShowMessage(const QString& name, const QString& text, bool failed) {
-    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information, QStringLiteral("Pavora v6"),
-                                text, QMessageBox::Ok, this);
-    box->setObjectName(name);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    ShowWindowMessage(*this, QStringLiteral("SaveMessage"), QStringLiteral("График платежей сохранен в файл\n%1").arg(QDir::toNativeSeparators(path)), false);
 }
 
 void ScheduleWindow::PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print) {
-    const PrintReport report = ::PrintOnDefaultPrinter(pdfFileName, print);
-    if (const QString message = PrintReportMessage(report); !message.isEmpty())
-        ShowMessage(QStringLiteral("PrintMessage"), message, !report.error.isEmpty());
+    PrintFromWindow(*this, pdfFileName, QStringLiteral("График платежей сохранен"), print);
 }
 
 void ScheduleWindow::CloseByButton() {

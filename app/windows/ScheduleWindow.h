@@ -5,13 +5,16 @@
 // the grid's first visible month; saving to the desktop with a message that
 // says where the file went or why it did not; printing, with a message where
 // the printout became a PDF file or failed; and the frame's close button
-// acting as the window's own close button.
+// acting as the window's own close button. A button switches the grid's
+// area between the grid and a chart of the schedule it shows.
 
 #include "MainWindowLink.h"
+#include "ScheduleMonth.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class Cellaro;
 class QAbstractButton;
@@ -20,6 +23,7 @@ class QPushButton;
 class QScrollBar;
 class QToolButton;
 class Printer;
+class ScheduleChart;
 
 class ScheduleWindow : public QWidget {
     Q_OBJECT
@@ -27,6 +31,14 @@ class ScheduleWindow : public QWidget {
 public:
     Cellaro& grid() const { return *grid_; }
     QScrollBar& scrollBar() const { return *scrollBar_; }
+    // The chart once it has been shown, else null: it is built when first
+    // shown, so that a window whose chart is never looked at costs nothing.
+    ScheduleChart* chart() const { return chart_; }
+    bool chartShown() const;
+    // The button: shows the chart in the grid's place, or the grid again,
+    // exactly as it was (first visible month, current cell). The scroll bar
+    // goes on moving the hidden grid.
+    void ToggleChart();
 
 protected:
     // The client area is the form's designed size, so that no control is cut
@@ -43,6 +55,15 @@ protected:
     // A button with a small picture above its caption.
     QToolButton* CreatePictureButton(const QString& name, const QString& caption, const QString& tooltip,
                                      int left, int top, int width, int height);
+
+    // The button "Диаграмма" ("Таблица" while the chart shows).
+    void CreateChartButton(const QString& name, int left, int top, int width, int height);
+    // Every rebuild of the grid's schedule (and a re-dating) calls this, so
+    // that the chart draws what the grid shows: at once while it shows, when
+    // it is next shown otherwise.
+    void ScheduleRebuilt();
+    // The months of the schedule as the grid shows them.
+    virtual std::vector<ScheduleMonth> ShownScheduleMonths() = 0;
 
     // Up to 23 months the bar cannot move; beyond, it runs from 1 to the
     // months less 23, so that its last value shows the last month at the
@@ -70,9 +91,10 @@ protected:
 
 private:
     void ShowScrollBarMonth();
-    // A message box named `name` that does not wait for the user.
-    void ShowMessage(const QString& name, const QString& text, bool failed);
 
     Cellaro* grid_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;
+    QPushButton* chartButton_ = nullptr;
+    ScheduleChart* chart_ = nullptr;
+    bool chartStale_ = false;
 };

@@ -7,6 +7,8 @@
 #include <ControlHost/FontMapping.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
 #include <QApplication>
 #include <QTimer>
 #include <QtDebug>
@@ -32,12 +34,41 @@ bool ClickButton(const QString& name) {
     return false;
 }
 
-// The scripted run: the clicks, then the picture.
+// Moves the mouse over the control named in "NAME@X,Y" to that point; a
+// scroll area (a chart view) takes it on its viewport.
+bool HoverOver(const QString& spec) {
+    const qsizetype at = spec.lastIndexOf(QLatin1Char('@'));
+    const QStringList xy = at < 0 ? QStringList() : spec.mid(at + 1).split(QLatin1Char(','));
+    bool xOk = false, yOk = false;
+    const QPoint point = xy.size() == 2 ? QPoint(xy[0].toInt(&xOk), xy[1].toInt(&yOk)) : QPoint();
+    if (!xOk || !yOk) return false;
+    const QString name = spec.left(at);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        QWidget* control = window->findChild<QWidget*>(name);
+        if (!control || !control->isVisible()) continue;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) control = area->viewport();
+        QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(control->mapToGlobal(point)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+        return true;
+    }
+    return false;
+}
+
+// The scripted run: the clicks, the mouse moves, then the picture.
 int RunScript(Form1& form, const WindowOptions& options) {
     for (const QString& name : options.clicks) {
         QApplication::processEvents();
         if (!ClickButton(name)) {
             qWarning().noquote() << "orvel: нет кнопки" << name;
+            return 1;
+        }
+    }
+    for (const QString& spec : options.hovers) {
+        QApplication::processEvents();
+        if (!HoverOver(spec)) {
+            qWarning().noquote() << "orvel: нет элемента или точки" << spec;
             return 1;
         }
     }
@@ -59,7 +90,7 @@ bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString
         QString* target = nullptr;
         if (option == QLatin1String("--settings")) target = &options.settingsPath;
         else if (option == QLatin1String("--screenshot")) target = &options.screenshot;
-        else if (option != QLatin1String("--click")) {
+        else if (option != QLatin1String("--click") && option != QLatin1String("--hover")) {
             error = QStringLiteral("неизвестный параметр «%1»").arg(args[i]);
             return false;
         }
@@ -71,6 +102,7 @@ bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString
             return false;
         }
         if (target) *target = value;
+        else if (option == QLatin1String("--hover")) options.hovers << value;
         else options.clicks << value;
     }
     return true;
@@ -88,7 +120,7 @@ int RunWindowMode(int& argc, char** argv, const WindowOptions& options) {
 
     Form1 form(options.settingsPath.isEmpty() ? DefaultSettingsPath() : options.settingsPath);
     form.show();
-    if (!options.clicks.isEmpty() || !options.screenshot.isEmpty()) {
+    if (!options.clicks.isEmpty() || !options.hovers.isEmpty() || !options.screenshot.isEmpty()) {
         int status = -1;
         QTimer::singleShot(0, &form, [&] {
             status = RunScript(form, options);

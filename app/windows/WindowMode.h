@@ -4,13 +4,16 @@
 // `--click NAME` (repeatable) clicks the named button once the main window
 // is shown, in the order given, and `--screenshot FILE` then saves a picture
 // of the window opened last (the main window when no other is open) and ends
-// the program without saving the settings.
+// the program without saving the settings. `--hover NAME@X,Y` (repeatable),
+// after the clicks, moves the mouse over the named control to that point in
+// its pixels, as for a chart's hover box in a picture.
 
 #include <QStringList>
 
 struct WindowOptions {
     QString settingsPath;  // empty: the default settings file
     QStringList clicks;
+    QStringList hovers;  // NAME@X,Y
     QString screenshot;
 };
 

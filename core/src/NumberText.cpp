@@ -183,3 +183,27 @@ double Round2(double value) {
     std::from_chars(buffer.data(), result.ptr, rounded);
     return rounded;
 }
+
+std::string MoneyText(double value) {
+    if (!std::isfinite(value)) ThrowOverflow();
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 2);
+    std::string_view digits(buffer.data(), std::size_t(result.ptr - buffer.data()));
+    bool negative = false;
+    if (!digits.empty() && digits.front() == '-') {
+        negative = true;
+        digits.remove_prefix(1);
+    }
+    if (digits == "0.00") negative = false;
+    const std::string_view whole = digits.substr(0, digits.size() - 3);
+    constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+    std::string text = negative ? "-" : "";
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) text += NoBreakSpace;
+        text += whole[i];
+    }
+    text += ',';
+    text += digits.substr(digits.size() - 2);
+    return text;
+}

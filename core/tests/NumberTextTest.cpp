@@ -109,4 +109,24 @@ TEST(Round2, RoundsTheExactBinaryValue) {
     EXPECT_EQ(TextFromNumber(Round2(NumberFromText("12,5"))), "12,5");
 }
 
+// Groups of three from the right, a no-break space between them, always two
+// decimals: the boundaries of a group (3, 4, 6, 7 digits), a sign, kopecks
+// rounded as Round2 rounds, and a minus that rounds away.
+TEST(MoneyText, GroupsThousandsAndKeepsTwoDecimals) {
+    const std::string nb = "\xC2\xA0";
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {
+        {0, "0,00"},          {-0.0, "0,00"},           {-0.004, "0,00"},       {5.5, "5,50"},
+        {999.999, "1" + nb + "000,00"},                 {123, "123,00"},           {1234, "1" + nb + "234,00"},
+        {12345.67, "12" + nb + "345,67"},               {123456.7, "123" + nb + "456,70"},
+        {1234567.891, "1" + nb + "234" + nb + "567,89"}, {-1000, "-1" + nb + "000,00"},
+        {-12.345, "-12,35"},  {2.675, "2,67"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MoneyText(c.value), c.text) << c.value;
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { MoneyText(INFINITY); }));
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { MoneyText(NAN); }));
+}
+
 }  // namespace

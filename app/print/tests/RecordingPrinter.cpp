@@ -36,6 +36,11 @@ void RecordingPrinter::drawLine(double x1, double y1, double x2, double y2) {
     pages.back().lines.push_back({x1, y1, x2, y2});
 }
 
+void RecordingPrinter::drawImage(double x, double y, double width, double height, const QImage& image) {
+    Output();
+    pages.back().images.push_back({x, y, width, height, image.size()});
+}
+
 void RecordingPrinter::newPage() {
     Output();
     pages.emplace_back();

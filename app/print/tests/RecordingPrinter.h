@@ -4,6 +4,7 @@
 
 #include "Printer.h"
 
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -19,9 +20,15 @@ struct PrintedLine {
     double x1, y1, x2, y2;
 };
 
+struct PrintedImage {
+    double x, y, width, height;
+    QSize size;  // the picture's own size in pixels
+};
+
 struct PrintedPage {
     std::vector<PrintedText> texts;
     std::vector<PrintedLine> lines;
+    std::vector<PrintedImage> images;
 
     // The texts at y, left to right.
     std::vector<PrintedText> textsAt(double y) const;
@@ -37,6 +44,7 @@ public:
     double textWidth(const QString& text) override;
     void drawText(double x, double y, const QString& text) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawImage(double x, double y, double width, double height, const QImage& image) override;
     void newPage() override;
     void end() override { ++ends; }
 

@@ -13,12 +13,17 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         QString settings, screenshot;
         QStringList clicks;
         QString error;  // empty: accepted
+        QStringList hovers = {};
     };
     const std::vector<Case> cases = {
         {{}, "", "", {}, ""},
         {{"--settings", "a.bdat", "--screenshot=s.png"}, "a.bdat", "s.png", {}, ""},
         {{"--click=annRASCHET", "--click", "deffRASCHET"}, "", "", {"annRASCHET", "deffRASCHET"}, ""},
         {{"--settings=x=y"}, "x=y", "", {}, ""},  // only the first '=' splits
+        // Mouse moves run after every click, whatever the order given.
+        {{"--hover=ScheduleChart@10,20", "--click", "annRASCHET", "--hover", "DebtChart@1,2"}, "", "", {"annRASCHET"}, "",
+         {"ScheduleChart@10,20", "DebtChart@1,2"}},
+        {{"--hover"}, "", "", {}, "--hover: не указано значение"},
         {{"--settings"}, "", "", {}, "--settings: не указано значение"},
         {{"--settings="}, "", "", {}, "--settings: пустое значение"},
         {{"--click", ""}, "", "", {}, "--click: пустое значение"},
@@ -35,6 +40,7 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         EXPECT_EQ(options.settingsPath, c.settings);
         EXPECT_EQ(options.screenshot, c.screenshot);
         EXPECT_EQ(options.clicks, c.clicks);
+        EXPECT_EQ(options.hovers, c.hovers);
     }
 }
 

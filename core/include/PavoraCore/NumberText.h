@@ -64,3 +64,11 @@ PAVORACORE_EXPORT std::string TextFromNumber(double value);
 // (0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.67 as it is stored below 2.675).
 // An infinity or NaN comes back as it is. Never throws.
 PAVORACORE_EXPORT double Round2(double value);
+
+// An amount of money for people to read: the value rounded to kopecks as
+// Round2 rounds it, always with two decimals after the decimal comma, and
+// its whole part in groups of three digits separated by a no-break space
+// (U+00A0, so that a wrapped line never splits a number): "12 345,67",
+// "-1 000,00", "5,50", "0,00". Minus zero and a value that rounds to zero
+// are written "0,00". A value that is not finite throws VbError 6.
+PAVORACORE_EXPORT std::string MoneyText(double value);

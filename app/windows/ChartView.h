@@ -1,0 +1,57 @@
+#pragma once
+// What every chart of the calculator shares: a Qt Charts view that draws in
+// the window's palette (a dark palette gives a dark chart with light
+// labels) and follows a change of it, writes its numbers the Russian way,
+// never animates (nothing runs while the window is idle), and gives each
+// series one of a few colours that colour-blind readers tell apart: blue
+// and orange, a reddish purple, and the palette's text colour.
+
+#include <QChartView>
+#include <QPalette>
+
+#include <vector>
+
+class QAbstractSeries;
+class QValueAxis;
+
+enum class ChartColour { Blue, Orange, Purple, Text };
+
+// The colour in that palette: lighter shades on a dark background.
+QColor ChartColourIn(ChartColour colour, const QPalette& palette);
+
+class ChartView : public QChartView {
+    Q_OBJECT
+
+public:
+    ChartView(const QString& name, QWidget* parent);
+
+    // Draws the series (added to the chart by the caller) in the colour, now
+    // and after every change of palette. A line is drawn 2 pixels wide; an
+    // area is filled with the colour and outlined in it.
+    void setSeriesColour(QAbstractSeries* series, ChartColour colour);
+    // Forgets the colours of series that are gone from the chart.
+    void forgetSeries();
+
+    // The chart as a picture for paper: drawn in a light palette whatever
+    // the window's, `scale` times the view's size in pixels.
+    QImage pictureForPrint(qreal scale);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyPalette(const QPalette& palette);
+
+    std::vector<std::pair<QAbstractSeries*, ChartColour>> colours_;
+};
+
+// Axes shared by the charts.
+// The month axis: whole months from 1 to `months`, ticks at a round step
+// (1, 2, 3, 6 or 12 months, or whole years of them) that gives at most
+// about a dozen labels.
+void SetMonthRange(QValueAxis& axis, int months);
+// An amount axis from the smaller of 0 and `low` to a little above `high`,
+// labelled in whole roubles.
+void SetAmountRange(QValueAxis& axis, double low, double high);
+// A value axis with a title, labels in the chart's locale.
+QValueAxis* NewAxis(const QString& title, QObject* parent = nullptr);

@@ -1,0 +1,235 @@
+#include "CompareForm.h"
+
+#include "ChartView.h"
+#include "ComparisonPrintout.h"
+#include "InputFields.h"
+#include "WindowMessage.h"
+
+#include <ControlHost/FontMapping.h>
+#include <PavoraCore/DateText.h>
+
+#include <QChart>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int AnnuityColumn = 1;
+constexpr int DifferentiatedColumn = 2;
+// A chart's print picture: this many times its size on the screen.
+constexpr qreal PrintScale = 3;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A small square of the loan's colour beside its column's title, so that the
+// table names the colours the charts use.
+QIcon Swatch(ChartColour colour, const QPalette& palette) {
+    QPixmap square(10, 10);
+    square.fill(ChartColourIn(colour, palette));
+    return QIcon(square);
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+ChartView* LoanChart(const QString& name, const QString& title, const QString& amountTitle, QValueAxis*& months,
+                     QValueAxis*& amounts, QWidget* parent) {
+    auto* view = new ChartView(name, parent);
+    view->chart()->setTitle(title);
+    months = NewAxis(QStringLiteral("Месяц"));
+    amounts = NewAxis(amountTitle);
+    view->chart()->addAxis(months, Qt::AlignBottom);
+    view->chart()->addAxis(amounts, Qt::AlignLeft);
+    view->setMinimumSize(420, 300);
+    return view;
+}
+
+// The loan's line in the chart, by month, of the figure given.
+void AddLoanSeries(ChartView& view, QValueAxis& months, QValueAxis& amounts, const ComparedLoan& loan,
+                   const QString& name, ChartColour colour, double ScheduleMonth::*figure) {
+    if (!loan.scheduled()) return;
+    auto* series = new QLineSeries;
+    series->setName(name);
+    QList<QPointF> points;
+    points.reserve(qsizetype(loan.months.size()));
+    for (const ScheduleMonth& m : loan.months) points.append(QPointF(m.month, m.*figure));
+    series->replace(points);
+    view.chart()->addSeries(series);
+    series->attachAxis(&months);
+    series->attachAxis(&amounts);
+    view.setSeriesColour(series, colour);
+}
+
+// The range of a figure over the months of the loans that have a schedule.
+std::pair<double, double> FigureRange(std::initializer_list<const ComparedLoan*> loans, double ScheduleMonth::*figure) {
+    double low = 0, high = 0;
+    for (const ComparedLoan* loan : loans)
+        if (loan->scheduled())
+            for (const ScheduleMonth& m : loan->months) {
+                low = std::min(low, m.*figure);
+                high = std::max(high, m.*figure);
+            }
+    return {low, high};
+}
+
+int LongestTerm(const ComparedLoan& a, const ComparedLoan& d) {
+    int months = 1;
+    for (const ComparedLoan* loan : {&a, &d})
+        if (loan->scheduled()) months = std::max(months, loan->months.back().month);
+    return months;
+}
+
+}  // namespace
+
+CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
+    : QWidget(parent, Qt::Window), inputs_(inputs) {
+    setObjectName(QStringLiteral("CompareForm"));
+    setWindowTitle(QStringLiteral("Сравнение кредитов"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    ControlHost::InstallFontSubstitutions();
+    QWidget::setFont(ControlHost::FormFont());
+
+    CompareTable = new QTableWidget(0, 4, this);
+    CompareTable->setObjectName(QStringLiteral("CompareTable"));
+    CompareTable->setAccessibleName(QStringLiteral("Сравнение кредитов"));
+    CompareTable->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("Аннуитетный"), QStringLiteral("Дифференцированный"), QStringLiteral("Разница (А − Д)")});
+    CompareTable->horizontalHeaderItem(AnnuityColumn)->setIcon(Swatch(ChartColour::Blue, palette()));
+    CompareTable->horizontalHeaderItem(DifferentiatedColumn)->setIcon(Swatch(ChartColour::Orange, palette()));
+    CompareTable->verticalHeader()->hide();
+    CompareTable->setSelectionMode(QAbstractItemView::NoSelection);
+    CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CompareTable->setFocusPolicy(Qt::NoFocus);
+    CompareTable->setWordWrap(true);
+    CompareTable->setColumnWidth(0, 170);
+    for (int c = 1; c < 4; ++c) CompareTable->setColumnWidth(c, 215);
+    CompareTable->horizontalHeader()->setStretchLastSection(true);
+    CompareTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CompareTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    CompareWords = new QLabel(this);
+    CompareWords->setObjectName(QStringLiteral("CompareWords"));
+    CompareWords->setFont(ControlHost::FormFont(QStringLiteral("MS Sans Serif"), 10, true));
+    CompareWords->setWordWrap(true);
+
+    DebtChart = LoanChart(QStringLiteral("DebtChart"), QStringLiteral("Остаток кредита"),
+                          QStringLiteral("Остаток, руб."), debtMonths_, debtAmounts_, this);
+    PaymentChart = LoanChart(QStringLiteral("PaymentChart"), QStringLiteral("Платеж"), QStringLiteral("Платеж, руб."),
+                             paymentMonths_, paymentAmounts_, this);
+
+    PrintButton = new QPushButton(QStringLiteral("Распечатать"), this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    PrintButton->setToolTip(QStringLiteral("Печать сравнения на одной странице"));
+    PrintButton->setAutoDefault(false);
+    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setToolTip(QStringLiteral("Закрыть сравнение"));
+    CloseButton->setAutoDefault(false);
+
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(DebtChart);
+    charts->addWidget(PaymentChart);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(PrintButton);
+    buttons->addWidget(CloseButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CompareTable);
+    layout->addWidget(CompareWords);
+    layout->addLayout(charts, 1);
+    layout->addLayout(buttons);
+
+    connect(PrintButton, &QPushButton::clicked, this, &CompareForm::PrintComparison);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    Refresh();
+}
+
+void CompareForm::Refresh() {
+    annuity_ = CompareAnnuity(inputs_.annuityTerms());
+    differentiated_ = CompareDifferentiated(inputs_.differentiatedTerms(Today()));
+    ShowTable();
+    ShowCharts();
+}
+
+void CompareForm::ShowTable() {
+    const std::vector<ComparisonRow> rows = ComparisonRows(annuity_, differentiated_);
+    CompareTable->clearSpans();
+    CompareTable->setRowCount(int(rows.size()));
+    const QFont bold = ControlHost::FormFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const ComparisonRow& row = rows[std::size_t(r)];
+        CompareTable->setItem(r, 0, Cell(Q(row.caption), Qt::AlignLeft));
+        CompareTable->setItem(r, AnnuityColumn, Cell(Q(row.annuity), Qt::AlignHCenter));
+        CompareTable->setItem(r, DifferentiatedColumn, Cell(Q(row.differentiated), Qt::AlignHCenter));
+        CompareTable->setItem(r, 3, Cell(Q(row.difference), Qt::AlignHCenter));
+        if (row.marked != ComparedSide::None) {
+            const bool annuityMarked = row.marked == ComparedSide::Annuity;
+            QTableWidgetItem* item = CompareTable->item(r, annuityMarked ? AnnuityColumn : DifferentiatedColumn);
+            item->setFont(bold);
+            QColor tint = ChartColourIn(annuityMarked ? ChartColour::Blue : ChartColour::Orange, palette());
+            tint.setAlpha(70);
+            item->setBackground(tint);
+            item->setToolTip(QStringLiteral("Переплата больше"));
+        }
+    }
+    // A loan without a schedule: its column says why, over all its rows.
+    for (const auto& [loan, column] : {std::pair{&annuity_, AnnuityColumn}, std::pair{&differentiated_, DifferentiatedColumn}}) {
+        if (loan->scheduled()) continue;
+        CompareTable->setSpan(0, column, int(rows.size()), 1);
+        CompareTable->item(0, column)->setText(Q(loan->problem));
+        CompareTable->item(0, column)->setTextAlignment(Qt::AlignCenter);
+    }
+    CompareTable->resizeRowsToContents();
+    int height = CompareTable->horizontalHeader()->height() + 2 * CompareTable->frameWidth();
+    for (int r = 0; r < CompareTable->rowCount(); ++r) height += CompareTable->rowHeight(r);
+    CompareTable->setFixedHeight(height);
+    CompareWords->setText(Q(ComparisonWords(annuity_, differentiated_)));
+}
+
+void CompareForm::ShowCharts() {
+    const int months = LongestTerm(annuity_, differentiated_);
+    const struct {
+        ChartView* view;
+        QValueAxis* months;
+        QValueAxis* amounts;
+        double ScheduleMonth::*figure;
+    } charts[] = {{DebtChart, debtMonths_, debtAmounts_, &ScheduleMonth::debtAfter},
+                  {PaymentChart, paymentMonths_, paymentAmounts_, &ScheduleMonth::payment}};
+    for (const auto& c : charts) {
+        c.view->chart()->removeAllSeries();
+        c.view->forgetSeries();
+        AddLoanSeries(*c.view, *c.months, *c.amounts, annuity_, QStringLiteral("Аннуитетный"), ChartColour::Blue,
+                      c.figure);
+        AddLoanSeries(*c.view, *c.months, *c.amounts, differentiated_, QStringLiteral("Дифференцированный"),
+                      ChartColour::Orange, c.figure);
+        SetMonthRange(*c.months, months);
+        const auto [low, high] = FigureRange({&annuity_, &differentiated_}, c.figure);
+        SetAmountRange(*c.amounts, low, high);
+    }
+}
+
+void CompareForm::PrintComparison() {
+    ComparisonPrintout printout;
+    printout.rows = ComparisonRows(annuity_, differentiated_);
+    printout.words = Q(ComparisonWords(annuity_, differentiated_));
+    printout.annuityProblem = Q(annuity_.problem);
+    printout.differentiatedProblem = Q(differentiated_.problem);
+    printout.debtChart = DebtChart->pictureForPrint(PrintScale);
+    printout.paymentChart = PaymentChart->pictureForPrint(PrintScale);
+    PrintFromWindow(*this, ComparisonPrintFileName, QStringLiteral("Сравнение кредитов сохранено"),
+                    [&](Printer& printer) { ::PrintComparison(printer, printout); });
+}

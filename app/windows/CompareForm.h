@@ -1,0 +1,55 @@
+#pragma once
+// The comparison window CompareForm, "Сравнение кредитов": the annuity loan
+// of the main window's left frame against the differentiated loan of its
+// right frame, as the user entered them. A table of their figures with the
+// larger overpayment marked, the words that say which costs less, the
+// chart of both debts (DebtChart) and of both payments (PaymentChart), the
+// annuity loan in blue and the differentiated one in orange throughout;
+// printing on one A4 page and closing. Modeless: the main window stays in
+// use, and another "Сравнить" refreshes the figures.
+
+#include "LoanComparison.h"
+
+#include <QWidget>
+
+class ChartView;
+class InputFields;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QValueAxis;
+
+class CompareForm final : public QWidget {
+    Q_OBJECT
+
+public:
+    // Compares the loans of the inputs as they stand now.
+    explicit CompareForm(const InputFields& inputs, QWidget* parent = nullptr);
+
+    // Reads both frames afresh and shows their figures.
+    void Refresh();
+
+    // The print button: the table, the words and both charts on one page.
+    void PrintComparison();
+
+    const ComparedLoan& annuity() const { return annuity_; }
+    const ComparedLoan& differentiated() const { return differentiated_; }
+
+private:
+    void ShowTable();
+    void ShowCharts();
+
+    const InputFields& inputs_;
+    ComparedLoan annuity_;
+    ComparedLoan differentiated_;
+    QTableWidget* CompareTable = nullptr;
+    QLabel* CompareWords = nullptr;
+    ChartView* DebtChart = nullptr;
+    ChartView* PaymentChart = nullptr;
+    QValueAxis* debtMonths_ = nullptr;
+    QValueAxis* debtAmounts_ = nullptr;
+    QValueAxis* paymentMonths_ = nullptr;
+    QValueAxis* paymentAmounts_ = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+};

@@ -1,0 +1,127 @@
+#include "LoanComparison.h"
+
+#include "AnnuityCalculation.h"
+#include "AnnuitySchedule.h"
+#include "DifferentiatedCalculation.h"
+#include "DifferentiatedSchedule.h"
+#include "PlainTable.h"
+
+#include <PavoraCore/NumberText.h>
+#include <PavoraCore/VbError.h>
+
+#include <cmath>
+
+namespace {
+
+// The message the main window shows when a calculation fails.
+std::string CalculationFailed(const VbError& error) { return "Расчет не удался: " + error.description(); }
+
+void RequireMonths(ComparedLoan& loan) {
+    if (loan.scheduled() && loan.months.empty()) loan.problem = "В графике платежей нет ни одного месяца.";
+}
+
+std::string Signed(const std::string& text) { return text.front() == '-' || text == "0,00" || text == "0" ? text : "+" + text; }
+
+// A row of amounts: both loans' figures and their difference, in kopecks.
+ComparisonRow MoneyRow(const char* caption, const ComparedLoan& a, const ComparedLoan& d,
+                       double (*figure)(const ComparedLoan&)) {
+    ComparisonRow row{caption, {}, {}, {}, ComparedSide::None};
+    if (a.scheduled()) row.annuity = MoneyText(figure(a));
+    if (d.scheduled()) row.differentiated = MoneyText(figure(d));
+    if (a.scheduled() && d.scheduled()) row.difference = Signed(MoneyText(Round2(figure(a)) - Round2(figure(d))));
+    return row;
+}
+
+// A loan whose last payment leaves more than half a kopeck of debt.
+bool LeavesDebt(const ComparedLoan& loan) { return loan.debtLeft() >= 0.005; }
+
+}  // namespace
+
+ComparedLoan CompareAnnuity(const LoanTerms& terms) {
+    ComparedLoan loan;
+    try {
+        PlainTable table;
+        BuildAnnuitySchedule(table, terms, AnnuityPayment(terms));
+        const AnnuityTotals totals = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
+        if (totals.negativeRepayment) {
+            loan.problem = totals.negativeMessage;
+            return loan;
+        }
+        loan.months = AnnuityScheduleMonths(table);
+        loan.totalPaid = Round2(totals.totalPaid);
+        loan.interestAndFees = Round2(totals.interestAndFees);
+        loan.minimumIncome = NumberFromText(totals.minimumIncome);
+        loan.verdictText = totals.verdictText;
+    } catch (const VbError& error) {
+        loan = ComparedLoan{};
+        loan.problem = CalculationFailed(error);
+    }
+    RequireMonths(loan);
+    return loan;
+}
+
+ComparedLoan CompareDifferentiated(const LoanTerms& terms) {
+    ComparedLoan loan;
+    try {
+        const DifferentiatedResults results = CalculateDifferentiated(terms);
+        PlainTable table;
+        table.setCellText(1, 1, TextFromDate(terms.firstPaymentDate));
+        BuildDifferentiatedSchedule(table, terms, results.monthlyFee, results.totalPaid);
+        DateDifferentiatedSchedule(table, terms);
+        RoundDifferentiatedSchedule(table, terms);
+        loan.months = DifferentiatedScheduleMonths(table, results.monthlyFee);
+        loan.totalPaid = NumberFromText(results.totalPaid);
+        loan.interestAndFees = NumberFromText(results.interestAndFees);
+        loan.minimumIncome = NumberFromText(results.minimumIncome);
+        loan.verdictText = results.verdictText;
+    } catch (const VbError& error) {
+        loan = ComparedLoan{};
+        loan.problem = CalculationFailed(error);
+    }
+    RequireMonths(loan);
+    return loan;
+}
+
+std::vector<ComparisonRow> ComparisonRows(const ComparedLoan& a, const ComparedLoan& d) {
+    std::vector<ComparisonRow> rows;
+    const bool both = a.scheduled() && d.scheduled();
+
+    ComparisonRow term{"Срок, мес.", {}, {}, {}, ComparedSide::None};
+    if (a.scheduled()) term.annuity = std::to_string(a.months.size());
+    if (d.scheduled()) term.differentiated = std::to_string(d.months.size());
+    if (both) term.difference = Signed(std::to_string(long(a.months.size()) - long(d.months.size())));
+    rows.push_back(term);
+
+    rows.push_back(MoneyRow("Первый платеж", a, d, [](const ComparedLoan& l) { return l.months.front().payment; }));
+    rows.push_back(MoneyRow("Последний платеж", a, d, [](const ComparedLoan& l) { return l.months.back().payment; }));
+    rows.push_back(MoneyRow("Вся сумма выплат банку", a, d, [](const ComparedLoan& l) { return l.totalPaid; }));
+    ComparisonRow overpayment =
+        MoneyRow("Проценты и комиссии", a, d, [](const ComparedLoan& l) { return l.interestAndFees; });
+    if (both && Round2(a.interestAndFees) > Round2(d.interestAndFees)) overpayment.marked = ComparedSide::Annuity;
+    if (both && Round2(d.interestAndFees) > Round2(a.interestAndFees)) overpayment.marked = ComparedSide::Differentiated;
+    rows.push_back(overpayment);
+    rows.push_back(MoneyRow("Минимальный доход", a, d, [](const ComparedLoan& l) { return l.minimumIncome; }));
+
+    ComparisonRow verdict{"Решение банка", {}, {}, {}, ComparedSide::None};
+    if (a.scheduled()) verdict.annuity = a.verdictText;
+    if (d.scheduled()) verdict.differentiated = d.verdictText;
+    rows.push_back(verdict);
+    return rows;
+}
+
+std::string ComparisonWords(const ComparedLoan& a, const ComparedLoan& d) {
+    if (!a.scheduled() && !d.scheduled()) return "Сравнить нельзя: ни один кредит не рассчитан.";
+    if (!a.scheduled()) return "Сравнить нельзя: аннуитетный кредит не рассчитан.";
+    if (!d.scheduled()) return "Сравнить нельзя: дифференцированный кредит не рассчитан.";
+    // A loan that is not repaid would look cheap by what it has not paid yet.
+    if (LeavesDebt(a))
+        return "Аннуитетный кредит не погашается за " + std::to_string(a.months.size()) +
+               " мес.: остается долг " + MoneyText(a.debtLeft()) + " руб.";
+    if (LeavesDebt(d))
+        return "Дифференцированный кредит не погашается за " + std::to_string(d.months.size()) +
+               " мес.: остается долг " + MoneyText(d.debtLeft()) + " руб.";
+    const double difference = Round2(Round2(a.interestAndFees) - Round2(d.interestAndFees));
+    if (difference > 0) return "Дифференцированный дешевле на " + MoneyText(difference) + " руб.";
+    if (difference < 0) return "Аннуитетный дешевле на " + MoneyText(-difference) + " руб.";
+    return "Оба кредита обходятся одинаково.";
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The annuity loan of the main window's left frame against the
+// differentiated loan of its right frame. Each is computed from its frame's
+// terms by the calculations its frame's own buttons run, so every figure
+// matches the schedule windows and the frame to the kopeck. From the two
+// come the rows of the comparison's table and the words that say which loan
+// costs less; the window and its printout show the same texts.
+
+#include "LoanTerms.h"
+#include "ScheduleMonth.h"
+
+#include <string>
+#include <vector>
+
+struct ComparedLoan {
+    // Why the loan has no schedule (the negative-value guard's message, a
+    // calculation that failed); empty when it has one.
+    std::string problem;
+    std::vector<ScheduleMonth> months;  // as its schedule window shows them
+    double totalPaid = 0;               // everything paid to the bank, in kopecks
+    double interestAndFees = 0;         // the overpayment: interest, commissions and fees
+    double minimumIncome = 0;
+    std::string verdictText;            // the bank's answer for the frame's income
+
+    bool scheduled() const { return problem.empty(); }
+    // The debt left after the last payment: a loan whose payment is too
+    // small to clear it in 600 months ends with some.
+    double debtLeft() const { return months.empty() ? 0 : months.back().debtAfter; }
+};
+
+// The annuity frame's button: the payment from the terms, the schedule, its
+// totals and verdict.
+ComparedLoan CompareAnnuity(const LoanTerms& terms);
+
+// The differentiated frame's buttons: the totals and verdict of its
+// calculation, and the schedule built, dated from the terms' first payment
+// date and rounded.
+ComparedLoan CompareDifferentiated(const LoanTerms& terms);
+
+// Which cell of a row is marked.
+enum class ComparedSide { None, Annuity, Differentiated };
+
+// One row of the comparison's table. A loan without a schedule has empty
+// cells (its column says why instead), and so has the difference then.
+struct ComparisonRow {
+    std::string caption;
+    std::string annuity;
+    std::string differentiated;
+    std::string difference;  // the annuity's figure less the differentiated one's, with its sign
+    ComparedSide marked = ComparedSide::None;  // the larger overpayment
+};
+
+// The term in months, the first and last payments, the total paid, the
+// interest and commissions (the larger of the two marked), the minimum
+// income and the bank's verdict. Amounts are written as MoneyText writes
+// them.
+std::vector<ComparisonRow> ComparisonRows(const ComparedLoan& annuity, const ComparedLoan& differentiated);
+
+// Which loan costs less and by how much of overpayment: "Дифференцированный
+// дешевле на 12 345,67 руб."; or that both cost the same, that a loan leaves
+// debt unpaid after its last month, or that one has no schedule to compare.
+std::string ComparisonWords(const ComparedLoan& annuity, const ComparedLoan& differentiated);
