@@ -14,10 +14,15 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 
-shot() {  # shot FILE [BUTTON...]
+shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ...]
   local file=$1; shift
   local clicks=()
-  for button in "$@"; do clicks+=(--click "$button"); done
+  while [ $# -gt 0 ]; do
+    case $1 in
+      --hover) clicks+=(--hover "$2"); shift 2 ;;
+      *) clicks+=(--click "$1"); shift ;;
+    esac
+  done
   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
     "$build/app/orvel" --settings "$settings/01.bdat" "${clicks[@]}" --screenshot "$out/$file"
   echo "$out/$file"
@@ -27,3 +32,6 @@ shot form1-start.png
 shot form1-differentiated.png deffRASCHET
 shot schedule-annuity.png annRASCHET
 shot schedule-differentiated.png deffRASCHET deffGRAFPLAT
+# The annuity schedule as a chart, the mouse over month 7; the comparison.
+shot schedule-chart.png annRASCHET ChartButton --hover ScheduleChart@330,200
+shot compare.png CompareButton

@@ -3,6 +3,7 @@
 #include <QAbstractSeries>
 #include <QAreaSeries>
 #include <QEvent>
+#include <QLocale>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPainter>

@@ -153,6 +153,7 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     layout->addLayout(charts, 1);
     layout->addLayout(buttons);
 
+    resize(900, 780);
     connect(PrintButton, &QPushButton::clicked, this, &CompareForm::PrintComparison);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     Refresh();

@@ -65,6 +65,7 @@ TEST_F(Form1LayoutTest, ControlsHaveTheirKindPositionAndSize) {
         {"Label6", "QLabel", 240, 1560, 3735, 375},          {"Label5", "QLabel", 120, 345, 3975, 255},
         {"annRASCHET", "QPushButton", 1560, 7800, 1095, 375}, {"deffRASCHET", "QPushButton", 840, 4640, 1095, 375},
         {"deffGRAFPLAT", "QPushButton", 2280, 4640, 1575, 375}, {"exitoff", "QPushButton", 1320, 9600, 1815, 375},
+        {"CompareButton", "QPushButton", 3240, 9600, 1095, 375},
     };
     for (const Placed& p : placed) {
         QWidget* control = Get(QString::fromLatin1(p.name));

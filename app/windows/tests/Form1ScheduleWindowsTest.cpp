@@ -1,6 +1,7 @@
 // The main window with its schedule windows: opened from the buttons with
 // the schedules `orvel export` computes, closed by their own buttons or by
-// the main window's rules, and closed at exit.
+// the main window's rules, and closed at exit; the comparison window
+// likewise.
 #include "BatchExport.h"
 #include "Form1Fixture.h"
 #include "QtPrinters.h"
@@ -9,6 +10,7 @@
 
 #include <Cellaro/Cellaro.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -132,6 +134,32 @@ TEST_F(Form1ScheduleWindowsTest, ExitClosesTheScheduleWindows) {
     EXPECT_FALSE(annuity && annuity->isVisible());
     EXPECT_FALSE(differentiated && differentiated->isVisible());
     EXPECT_TRUE(QFile::exists(settingsPath));
+}
+
+// "Сравнить" opens one comparison window; pressed again it brings the same
+// window to the front with the figures of the fields as they are now. Exit
+// closes it.
+TEST_F(Form1ScheduleWindowsTest, CompareOpensOneComparisonAndRefreshesIt) {
+    Open();
+    Click("CompareButton");
+    QPointer<QWidget> compare = form->comparisonWindow();
+    ASSERT_TRUE(compare);
+    EXPECT_EQ(compare->objectName(), "CompareForm");
+    auto* words = compare->findChild<QLabel*>("CompareWords");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->text(), "Дифференцированный дешевле на 21,12 руб.");
+
+    Type(FieldId::deffGODpros, "24");
+    Click("CompareButton");
+    EXPECT_EQ(form->comparisonWindow(), compare.data());
+    EXPECT_EQ(words->text(), QString::fromUtf8("Аннуитетный дешевле на 6\u00a0478,88 руб."));
+    int open = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        open += window->objectName() == QLatin1String("CompareForm") && window->isVisible();
+    EXPECT_EQ(open, 1);
+
+    Click("exitoff");
+    EXPECT_FALSE(compare && compare->isVisible());
 }
 
 }  // namespace

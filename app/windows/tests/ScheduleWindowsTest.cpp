@@ -333,7 +333,7 @@ TEST_F(ScheduleWindows, GridsAndScrollBarsHaveTheFormsSettings) {
         EXPECT_EQ(bar.pageStep(), 5);
         EXPECT_EQ(bar.value(), 1);
     }
-    EXPECT_EQ(differentiated.size(), RectFromTwips(0, 0, 9300, 6870).size());
+    EXPECT_EQ(differentiated.size(), RectFromTwips(0, 0, 9300, Form2::HeightTwips).size());
     EXPECT_EQ(annuity.size(), RectFromTwips(0, 0, 9300, 8475).size());
 }
 

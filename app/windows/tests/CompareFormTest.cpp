@@ -1,0 +1,210 @@
+// The comparison window: its figures against the two schedule windows and
+// the main window's differentiated results for the same inputs, its charts
+// against the grids, a loan without a schedule, the mark, the words and the
+// colours, and the printout on one A4 page as a PDF on the desktop.
+#include "ChartView.h"
+#include "CompareForm.h"
+#include "FakeMainWindow.h"
+#include "Form2.h"
+#include "Form3.h"
+
+#include <Cellaro/Cellaro.h>
+#include <PavoraCore/NumberText.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "PdfText.h"
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Typed = std::vector<std::pair<FieldId, QString>>;
+
+QString Money(double value) { return QString::fromStdString(MoneyText(value)); }
+double GridNumber(Cellaro& grid, int row, int col) { return NumberFromText(grid.TextMatrix(row, col).toStdString()); }
+// The number a window's result text ends with ("Вся сумма выплат банку 106521,13").
+double Trailing(const QString& text) { return NumberFromText(text.section(' ', -1).toStdString()); }
+
+QTableWidget& Table(CompareForm& form) { return *form.findChild<QTableWidget*>("CompareTable"); }
+QString Text(CompareForm& form, int row, int column) { return Table(form).item(row, column)->text(); }
+
+QLineSeries* Series(CompareForm& form, const char* chart, const QString& name) {
+    for (QAbstractSeries* series : form.findChild<ChartView*>(chart)->chart()->series())
+        if (series->name() == name) return qobject_cast<QLineSeries*>(series);
+    return nullptr;
+}
+QStringList SeriesNames(CompareForm& form, const char* chart) {
+    QStringList names;
+    for (QAbstractSeries* series : form.findChild<ChartView*>(chart)->chart()->series()) names << series->name();
+    return names;
+}
+
+// Every figure of the table as the schedule windows and the frame show it;
+// the charts' points as the grids. An empty amount field is replaced by its
+// rule (1000) before either computes, as the window's own button would.
+TEST(CompareForm, FiguresMatchTheScheduleWindowsToTheKopeck) {
+    const struct {
+        const char* name;
+        Typed typed;
+    } cases[] = {
+        {"defaults", {}},
+        {"fees and income",
+         {{FieldId::annSUMMbank, "250000"}, {FieldId::annMES, "36"}, {FieldId::annGODpros, "17,9"},
+          {FieldId::annMESpros1, "0,3"}, {FieldId::annDOXOD, "45000"}, {FieldId::deffSUMMbank, "250000"},
+          {FieldId::deffMES, "36"}, {FieldId::deffGODpros, "17,9"}, {FieldId::deffMESpros2, "0,3"},
+          {FieldId::deffDOXOD, "45000"}}},
+        {"600 months", {{FieldId::annMES, "600"}, {FieldId::deffMES, "600"}}},
+        {"empty amounts", {{FieldId::annSUMMbank, ""}, {FieldId::deffSUMMbank, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMainWindow main;
+        for (const auto& [field, value] : c.typed) main.type(field, value);
+        CompareForm form(main.fields);
+        Form3 annuity(main);
+        Form2 differentiated(main);
+        Cellaro& a = annuity.grid();
+        Cellaro& d = differentiated.grid();
+        const int am = a.Rows() - 1, dm = d.Rows() - 1;
+        ASSERT_GT(am, 0);
+        ASSERT_GT(dm, 0);
+
+        EXPECT_EQ(Text(form, 0, 1), QString::number(am));
+        EXPECT_EQ(Text(form, 1, 1), Money(GridNumber(a, 1, 2)));
+        EXPECT_EQ(Text(form, 2, 1), Money(GridNumber(a, am, 2)));
+        EXPECT_EQ(Text(form, 3, 1), Money(Trailing(annuity.findChild<QLabel*>("Label3")->text())));
+        EXPECT_EQ(Text(form, 4, 1), Money(Trailing(annuity.findChild<QLabel*>("Label4")->text())));
+        EXPECT_EQ(Text(form, 5, 1), Money(NumberFromText(annuity.findChild<QLineEdit*>("annXrenVam")->text().toStdString())));
+        EXPECT_EQ(Text(form, 6, 1), annuity.findChild<QLabel*>("annINFO")->text());
+
+        const DifferentiatedResults results = main.differentiatedResults();
+        EXPECT_EQ(Text(form, 0, 2), QString::number(dm));
+        EXPECT_EQ(Text(form, 1, 2), Money(GridNumber(d, 1, 6)));
+        EXPECT_EQ(Text(form, 2, 2), Money(GridNumber(d, dm, 6)));
+        EXPECT_EQ(Text(form, 3, 2), Money(NumberFromText(results.totalPaid)));
+        EXPECT_EQ(Text(form, 4, 2), Money(NumberFromText(results.interestAndFees)));
+        EXPECT_EQ(Text(form, 5, 2), Money(NumberFromText(results.minimumIncome)));
+        EXPECT_EQ(Text(form, 6, 2), QString::fromStdString(results.verdictText));
+
+        const QList<QPointF> annuityDebt = Series(form, "DebtChart", "Аннуитетный")->points();
+        const QList<QPointF> annuityPayment = Series(form, "PaymentChart", "Аннуитетный")->points();
+        const QList<QPointF> differentiatedDebt = Series(form, "DebtChart", "Дифференцированный")->points();
+        const QList<QPointF> differentiatedPayment = Series(form, "PaymentChart", "Дифференцированный")->points();
+        ASSERT_EQ(annuityDebt.size(), am);
+        ASSERT_EQ(annuityPayment.size(), am);
+        ASSERT_EQ(differentiatedDebt.size(), dm);
+        ASSERT_EQ(differentiatedPayment.size(), dm);
+        for (int r = 1; r <= am; ++r) {
+            ASSERT_EQ(annuityPayment[r - 1], QPointF(r, GridNumber(a, r, 2))) << r;
+            ASSERT_EQ(annuityDebt[r - 1], QPointF(r, GridNumber(a, r, 6))) << r;
+        }
+        for (int r = 1; r <= dm; ++r) {
+            ASSERT_EQ(differentiatedPayment[r - 1], QPointF(r, GridNumber(d, r, 6))) << r;
+            if (r < dm) {
+                ASSERT_EQ(differentiatedDebt[r - 1], QPointF(r, GridNumber(d, r + 1, 3))) << r;
+            }
+        }
+        EXPECT_EQ(differentiatedDebt.last().y(), 0);
+    }
+}
+
+// A loan that gives no schedule says why across its column, and only the
+// other loan is charted; once its inputs are mended, a refresh shows both.
+TEST(CompareForm, ALoanWithoutScheduleSaysWhyAndOnlyTheOtherIsCharted) {
+    FakeMainWindow main;
+    main.type(FieldId::annSUMMbank, "1000");
+    main.type(FieldId::annGODpros, "12");
+    main.type(FieldId::annGetPlat, "5");
+    main.fields.paymentMode = PaymentMode::Payment;  // 5 a month never covers the interest
+    CompareForm form(main.fields);
+    QTableWidget& table = Table(form);
+    EXPECT_FALSE(form.annuity().scheduled());
+    EXPECT_EQ(table.rowSpan(0, 1), table.rowCount());
+    EXPECT_EQ(Text(form, 0, 1), QString::fromUtf8(NegativeScheduleMessage));
+    EXPECT_EQ(Text(form, 0, 3), QString());
+    EXPECT_FALSE(Text(form, 0, 2).isEmpty());
+    EXPECT_EQ(form.findChild<QLabel*>("CompareWords")->text(), "Сравнить нельзя: аннуитетный кредит не рассчитан.");
+    EXPECT_EQ(SeriesNames(form, "DebtChart"), QStringList{"Дифференцированный"});
+    EXPECT_EQ(SeriesNames(form, "PaymentChart"), QStringList{"Дифференцированный"});
+
+    main.type(FieldId::annGetPlat, "100");
+    form.Refresh();
+    EXPECT_TRUE(form.annuity().scheduled());
+    EXPECT_EQ(table.rowSpan(0, 1), 1);
+    EXPECT_EQ(Text(form, 0, 1), "11");
+    EXPECT_EQ(SeriesNames(form, "DebtChart"), QStringList({"Аннуитетный", "Дифференцированный"}));
+    EXPECT_EQ(SeriesNames(form, "PaymentChart"), QStringList({"Аннуитетный", "Дифференцированный"}));
+}
+
+// The larger overpayment is marked in its loan's colour, the words give the
+// difference, and each loan keeps one colour in both charts and the table.
+TEST(CompareForm, MarksTheLargerOverpaymentAndKeepsEachLoansColour) {
+    FakeMainWindow main;
+    CompareForm form(main.fields);
+    EXPECT_EQ(form.findChild<QLabel*>("CompareWords")->text(), "Дифференцированный дешевле на 21,12 руб.");
+    QTableWidget& table = Table(form);
+    EXPECT_EQ(Text(form, 4, 0), "Проценты и комиссии");
+    EXPECT_TRUE(table.item(4, 1)->font().bold());
+    EXPECT_FALSE(table.item(4, 2)->font().bold());
+    EXPECT_FALSE(table.item(3, 1)->font().bold());
+    EXPECT_EQ(Text(form, 4, 3), "+21,12");
+
+    const QColor blue = ChartColourIn(ChartColour::Blue, form.palette());
+    const QColor orange = ChartColourIn(ChartColour::Orange, form.palette());
+    EXPECT_NE(blue, orange);
+    EXPECT_EQ(table.item(4, 1)->background().color().rgb(), blue.rgb());
+    for (const char* chart : {"DebtChart", "PaymentChart"}) {
+        SCOPED_TRACE(chart);
+        EXPECT_EQ(Series(form, chart, "Аннуитетный")->pen().color(), blue);
+        EXPECT_EQ(Series(form, chart, "Дифференцированный")->pen().color(), orange);
+    }
+    EXPECT_EQ(form.windowTitle(), "Сравнение кредитов");
+    EXPECT_FALSE(form.isModal());
+}
+
+// Without a printer the page becomes pav6-sravnenie.pdf on the desktop: one
+// A4 page with the table, the words and both charts as pictures.
+TEST(CompareForm, PrintsOnePageWithTheTableAndBothCharts) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME"), savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    ASSERT_TRUE(QDir(home.path()).mkpath("Desktop"));
+
+    FakeMainWindow main;
+    CompareForm form(main.fields);
+    form.resize(900, 780);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
+    const QString path = home.filePath("Desktop/pav6-sravnenie.pdf");
+    auto* message = form.findChild<QMessageBox*>("PrintMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Принтер не установлен. Сравнение кредитов сохранено в файл PDF:\n" + path);
+    delete message;
+
+    EXPECT_EQ(PdfPageCount(path), 1);
+    const QString page = PdfPageText(path, 1);
+    for (const char* text : {"Сравнение кредитов", "Аннуитетный", "Дифференцированный", "Проценты и комиссии",
+                             "Дифференцированный дешевле на 21,12 руб.", "Эту сумму банк"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
+    const QStringList images = PdfToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(images.size(), 2 + 2) << images.join('\n').toStdString();  // two heading lines, two pictures
+
+    qputenv("HOME", savedHome);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+}  // namespace

@@ -1,0 +1,307 @@
+// The charts of the schedule windows: built only when first shown, their
+// series against the grid's texts month by month, the toggle's round trip
+// with the scroll bar and the date picker still at work, the hover text as
+// the grid writes it, the buttons' free space, and the palette.
+#include "FakeMainWindow.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "FormGeometry.h"
+#include "ScheduleChart.h"
+
+#include <Cellaro/Cellaro.h>
+#include <PavoraCore/NumberText.h>
+
+#include <QAreaSeries>
+#include <QDateEdit>
+#include <QLegend>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QValueAxis>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Typed = std::vector<std::pair<FieldId, QString>>;
+
+struct ChartCase {
+    const char* name;
+    bool annuity;
+    Typed typed;
+    PaymentMode paymentMode = PaymentMode::Term;
+    CommissionMode commissionMode = CommissionMode::None;
+};
+
+std::unique_ptr<ScheduleWindow> Open(FakeMainWindow& main, const ChartCase& c) {
+    for (const auto& [field, value] : c.typed) main.type(field, value);
+    main.fields.paymentMode = c.paymentMode;
+    main.fields.commissionMode = c.commissionMode;
+    if (c.annuity) return std::make_unique<Form3>(main);
+    return std::make_unique<Form2>(main);
+}
+
+QPushButton& ChartButton(QWidget& window) { return *window.findChild<QPushButton*>(QStringLiteral("ChartButton")); }
+
+void Show(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+long long Kopecks(double roubles) { return std::llround(roubles * 100); }
+long long GridKopecks(Cellaro& grid, int row, int col) {
+    return Kopecks(NumberFromText(grid.TextMatrix(row, col).toStdString()));
+}
+
+// A mouse move to that point of the chart's plot, in chart values.
+void HoverAt(ScheduleChart& chart, const QPointF& value) {
+    const QPointF scene = chart.chart()->mapToScene(chart.chart()->mapToPosition(value, chart.principalSeries()));
+    const QPoint point = chart.mapFromScene(scene);
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(chart.viewport()->mapToGlobal(point)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &move);
+}
+
+// The debt line and the three stacked areas against every month of the grid:
+// the areas' heights are the grid's interest and commissions, their top the
+// grid's payment, so the three parts add up to each payment; the principal
+// area is the rest, the grid's principal give or take the kopeck of its own
+// rounding. The differentiated grid shows interest and fees in one column:
+// the fees are the frame's monthly fee amount.
+TEST(ScheduleCharts, SeriesFollowTheGridMonthByMonth) {
+    const ChartCase cases[] = {
+        {"annuity with commissions", true,
+         {{FieldId::annSUMMbank, "100000"}, {FieldId::annMES, "24"}, {FieldId::annGODpros, "12"},
+          {FieldId::annMESpros1, "0,5"}, {FieldId::annFirstKomis, "300"}, {FieldId::annOtherKomis, "200"}},
+         PaymentMode::Term, CommissionMode::Yearly},
+        {"annuity never cleared", true,
+         {{FieldId::annSUMMbank, "100000"}, {FieldId::annGODpros, "12"}, {FieldId::annGetPlat, "987"}},
+         PaymentMode::Payment},
+        {"differentiated with a fee", false,
+         {{FieldId::deffSUMMbank, "150000"}, {FieldId::deffMES, "36"}, {FieldId::deffGODpros, "14,5"},
+          {FieldId::deffMESpros1, "0,3"}}},
+        {"differentiated 600 months", false,
+         {{FieldId::deffSUMMbank, "300000"}, {FieldId::deffMES, "600"}, {FieldId::deffGODpros, "12"},
+          {FieldId::deffMESpros1, "0,1"}}},
+    };
+    for (const ChartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeMainWindow main;
+        auto window = Open(main, c);
+        Show(*window);
+        QTest::mouseClick(&ChartButton(*window), Qt::LeftButton);
+        ScheduleChart* chart = window->chart();
+        ASSERT_NE(chart, nullptr);
+        Cellaro& grid = window->grid();
+        const int months = grid.Rows() - 1;
+        ASSERT_GT(months, 0);
+
+        QStringList names;
+        for (QAbstractSeries* series : chart->chart()->series()) names << series->name();
+        EXPECT_EQ(names, QStringList({"Основной долг", "Проценты", "Комиссии", "Остаток кредита"}));
+
+        const QList<QPointF> principal = chart->principalSeries()->upperSeries()->points();
+        const QList<QPointF> interest = chart->interestSeries()->upperSeries()->points();
+        const QList<QPointF> payment = chart->commissionsSeries()->upperSeries()->points();
+        const QList<QPointF> debt = chart->debtSeries()->points();
+        EXPECT_EQ(chart->principalSeries()->lowerSeries(), nullptr);
+        EXPECT_EQ(chart->interestSeries()->lowerSeries(), chart->principalSeries()->upperSeries());
+        EXPECT_EQ(chart->commissionsSeries()->lowerSeries(), chart->interestSeries()->upperSeries());
+        for (const QList<QPointF>* points : {&principal, &interest, &payment, &debt})
+            ASSERT_EQ(points->size(), months);
+
+        const int paymentColumn = c.annuity ? 2 : 6;
+        const long long fee = c.annuity ? 0 : Kopecks(Round2(NumberFromText(main.differentiatedResults().monthlyFee)));
+        for (int r = 1; r <= months; ++r) {
+            SCOPED_TRACE(r);
+            const int i = r - 1;
+            for (const QList<QPointF>* points : {&principal, &interest, &payment, &debt})
+                ASSERT_EQ((*points)[i].x(), r);
+            const long long p = Kopecks(principal[i].y()), pi = Kopecks(interest[i].y()), all = Kopecks(payment[i].y());
+            ASSERT_EQ(all, GridKopecks(grid, r, paymentColumn));
+            if (c.annuity) {
+                ASSERT_EQ(pi - p, GridKopecks(grid, r, 3));   // interest
+                ASSERT_EQ(all - pi, GridKopecks(grid, r, 5)); // commissions
+                ASSERT_LE(std::abs(p - GridKopecks(grid, r, 4)), 1);
+                ASSERT_EQ(Kopecks(debt[i].y()), GridKopecks(grid, r, 6));
+            } else {
+                ASSERT_EQ(all - pi, fee);
+                ASSERT_EQ(pi - p, GridKopecks(grid, r, 5) - fee);
+                ASSERT_LE(std::abs(p - GridKopecks(grid, r, 4)), 1);
+                ASSERT_EQ(Kopecks(debt[i].y()), r < months ? GridKopecks(grid, r + 1, 3)
+                                                          : GridKopecks(grid, r, 3) - GridKopecks(grid, r, 4));
+            }
+        }
+        if (!c.annuity) {
+            EXPECT_GT(fee, 0);
+            EXPECT_EQ(Kopecks(debt.last().y()), 0);
+        }
+    }
+}
+
+// Until the button is pressed there is no chart at all; the window's own
+// load draws nothing of it.
+TEST(ScheduleCharts, AChartIsBuiltOnlyWhenFirstShown) {
+    FakeMainWindow main;
+    for (bool annuity : {true, false}) {
+        auto window = Open(main, ChartCase{"", annuity, {}});
+        Show(*window);
+        EXPECT_EQ(window->chart(), nullptr);
+        EXPECT_EQ(window->findChild<QChartView*>(), nullptr);
+        EXPECT_EQ(ChartButton(*window).text(), "Диаграмма");
+        QTest::mouseClick(&ChartButton(*window), Qt::LeftButton);
+        ASSERT_NE(window->chart(), nullptr);
+        EXPECT_EQ(window->chart()->objectName(), "ScheduleChart");
+        EXPECT_EQ(window->chart()->chart()->animationOptions(), QChart::NoAnimation);
+    }
+}
+
+// The chart takes the grid's place (left of the scroll bar); pressed again,
+// the grid is back with its first visible month and current cell. The bar
+// goes on moving the hidden grid, and a new first date re-dates the chart's
+// hover text with the grid.
+TEST(ScheduleCharts, ToggleBringsTheGridBackAsItWasWhileBarAndPickerWork) {
+    FakeMainWindow main;
+    main.type(FieldId::deffMES, "600");
+    Form2 window(main);
+    Show(window);
+    Cellaro& grid = window.grid();
+    QScrollBar& bar = window.scrollBar();
+    QPushButton& button = ChartButton(window);
+    bar.setValue(100);
+    grid.setRow(110);
+    grid.setCol(3);
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ScheduleChart* chart = window.chart();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(window.chartShown());
+    EXPECT_TRUE(chart->isVisible());
+    EXPECT_FALSE(grid.isVisible());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(button.text(), "Таблица");
+    EXPECT_EQ(chart->geometry().topLeft(), grid.geometry().topLeft());
+    EXPECT_EQ(chart->geometry().height(), grid.geometry().height());
+    EXPECT_EQ(chart->geometry().right() + 1, bar.geometry().left());
+
+    bar.setValue(200);
+    EXPECT_EQ(grid.TopRow(), 200);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_FALSE(window.chartShown());
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_EQ(button.text(), "Диаграмма");
+    EXPECT_EQ(grid.TopRow(), 200);
+    EXPECT_EQ(grid.Row(), 110);
+    EXPECT_EQ(grid.Col(), 3);
+
+    // A re-dating while the grid shows reaches the chart when it is next
+    // shown, the same chart; one while the chart shows, at once.
+    auto* picker = window.findChild<QDateEdit*>("DTPicker1");
+    picker->setDate(QDate(2026, 3, 5));
+    const int row = grid.Row(), col = grid.Col();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(window.chart(), chart);
+    ASSERT_EQ(chart->months().size(), 600u);
+    EXPECT_EQ(chart->months()[0].date, "05.03.2026");
+    EXPECT_EQ(chart->months()[1].date, "04.04.2026");
+    picker->setDate(QDate(2026, 4, 1));
+    EXPECT_EQ(chart->months()[0].date, "01.04.2026");
+    EXPECT_EQ(chart->months()[599].date, grid.TextMatrix(600, 1).toStdString());
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(grid.TopRow(), 200);
+    EXPECT_EQ(grid.Row(), row);
+    EXPECT_EQ(grid.Col(), col);
+}
+
+// Hovering a month shows it as the grid writes it: date, payment, the three
+// parts and the debt after it, with the decimal comma; outside the plot
+// nothing.
+TEST(ScheduleCharts, HoverShowsTheMonthAsTheGridWritesIt) {
+    FakeMainWindow main;
+    main.type(FieldId::annSUMMbank, "100000");
+    main.type(FieldId::annMES, "12");
+    main.type(FieldId::annGODpros, "12");
+    Form3 window(main);
+    Show(window);
+    QTest::mouseClick(&ChartButton(window), Qt::LeftButton);
+    ScheduleChart& chart = *window.chart();
+    Cellaro& grid = window.grid();
+    for (int month : {1, 7, 12}) {
+        SCOPED_TRACE(month);
+        HoverAt(chart, QPointF(month < 12 ? month + 0.3 : month - 0.3, 1000));
+        const QString expected = QStringLiteral("Месяц %1, %2\nПлатеж: %3\nОсновной долг: %4\nПроценты: %5\nКомиссии: %6\nОстаток кредита: %7")
+                                     .arg(month)
+                                     .arg(grid.TextMatrix(month, 1), grid.TextMatrix(month, 2), grid.TextMatrix(month, 4),
+                                          grid.TextMatrix(month, 3), grid.TextMatrix(month, 5), grid.TextMatrix(month, 6));
+        EXPECT_EQ(chart.hoverText(), expected);
+    }
+    EXPECT_TRUE(chart.hoverText().contains("Платеж: 8787,45")) << chart.hoverText().toStdString();
+    EXPECT_TRUE(chart.hoverText().contains("Проценты: 85,82"));
+
+    QMouseEvent outside(QEvent::MouseMove, QPointF(2, 2), QPointF(chart.viewport()->mapToGlobal(QPoint(2, 2))),
+                        Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &outside);
+    EXPECT_EQ(chart.hoverText(), QString());
+}
+
+// Each window's chart button stands where no other control is, inside the
+// window; Form2 is taller by the row that holds it.
+TEST(ScheduleCharts, ChartButtonsStandInFreeSpace) {
+    FakeMainWindow main;
+    Form2 differentiated(main);
+    Form3 annuity(main);
+    const struct {
+        QWidget* window;
+        QRect geometry;
+    } cases[] = {{&differentiated, RectFromTwips(7920, 6840, 1215, 495)},
+                 {&annuity, RectFromTwips(3840, 7800, 1215, 495)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        QPushButton& button = ChartButton(*c.window);
+        EXPECT_EQ(button.geometry(), c.geometry);
+        EXPECT_TRUE(c.window->rect().contains(button.geometry()));
+        for (QWidget* other : c.window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == &button || other->isHidden() || other->isWindow()) continue;
+            EXPECT_FALSE(button.geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(differentiated.height(), RectFromTwips(0, 0, 9300, 7455).height());
+}
+
+// A dark palette gives a dark chart with light labels and the lighter blue;
+// back to a light palette, the dark blue again.
+TEST(ScheduleCharts, FollowThePalette) {
+    FakeMainWindow main;
+    Form3 window(main);
+    Show(window);
+    QTest::mouseClick(&ChartButton(window), Qt::LeftButton);
+    ScheduleChart& chart = *window.chart();
+    const QPalette light = window.palette();
+
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    for (const QPalette& palette : {dark, light}) {
+        window.setPalette(palette);
+        const bool isDark = palette.color(QPalette::Base).lightness() < 128;
+        SCOPED_TRACE(isDark ? "dark" : "light");
+        EXPECT_EQ(chart.chart()->backgroundBrush().color(), palette.color(QPalette::Base));
+        EXPECT_EQ(chart.chart()->legend()->labelColor(), palette.color(QPalette::Text));
+        for (QAbstractAxis* axis : chart.chart()->axes()) EXPECT_EQ(axis->labelsColor(), palette.color(QPalette::Text));
+        EXPECT_EQ(chart.debtSeries()->pen().color(), palette.color(QPalette::Text));
+        EXPECT_EQ(chart.principalSeries()->brush().color(), isDark ? QColor(0x56, 0xb4, 0xe9) : QColor(0x00, 0x72, 0xb2));
+        EXPECT_EQ(chart.interestSeries()->brush().color(), QColor(0xe6, 0x9f, 0x00));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Opening the comparison window for two 600-month loans, from its
+// construction (the click on "Сравнить") until both charts have painted once
+// and the event loop has returned: both loans computed as their frames
+// compute them, the table, the words and the two charts of 600 months a
+// loan. Baseline, measured in the same run: opening the 600-month annuity
+// schedule window until its grid has painted once (see
+// schedule_window_bench.cpp). Aim: at most 2x.
+#include "ChartView.h"
+#include "CompareForm.h"
+#include "FakeMainWindow.h"
+#include "Form3.h"
+
+#include <Cellaro/Cellaro.h>
+
+#include "OffscreenBenchmarks.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The annuity frame: 100 000 at 12 % with a payment of 987, never cleared,
+// so all 600 months; the differentiated frame: 100 000 over 600 months at
+// 12 % with a fee of 0,1 %.
+FakeMainWindow& Main() {
+    static FakeMainWindow main = [] {
+        FakeMainWindow m;
+        m.type(FieldId::annSUMMbank, "100000");
+        m.type(FieldId::annGODpros, "12");
+        m.type(FieldId::annGetPlat, "987");
+        m.fields.paymentMode = PaymentMode::Payment;
+        m.type(FieldId::deffSUMMbank, "100000");
+        m.type(FieldId::deffMES, "600");
+        m.type(FieldId::deffGODpros, "12");
+        m.type(FieldId::deffMESpros1, "0,1");
+        return m;
+    }();
+    return main;
+}
+
+// Notes the first paint of each watched widget.
+class PaintWatch : public QObject {
+public:
+    int painted = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !seen_.contains(watched)) {
+            seen_ << watched;
+            ++painted;
+        }
+        return false;
+    }
+
+private:
+    QList<QObject*> seen_;
+};
+
+void BM_OpenAnnuityWindow600(benchmark::State& state) {
+    for (auto _ : state) {
+        PaintWatch watch;
+        auto* window = new Form3(Main());
+        window->grid().findChild<QAbstractScrollArea*>()->viewport()->installEventFilter(&watch);
+        window->show();
+        while (watch.painted < 1) QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (window->grid().Rows() != 601) state.SkipWithError("the schedule does not have 600 months");
+        delete window;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenCompareWindow600(benchmark::State& state) {
+    for (auto _ : state) {
+        PaintWatch watch;
+        auto* window = new CompareForm(Main().fields);
+        for (const char* name : {"DebtChart", "PaymentChart"})
+            window->findChild<ChartView*>(name)->viewport()->installEventFilter(&watch);
+        window->resize(900, 780);
+        window->show();
+        while (watch.painted < 2) QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (window->annuity().months.size() != 600 || window->differentiated().months.size() != 600)
+            state.SkipWithError("the loans do not have 600 months each");
+        delete window;
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// For orientation: both loans computed, without a window.
+void BM_CompareLoans600(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CompareAnnuity(Main().fields.annuityTerms()));
+        benchmark::DoNotOptimize(CompareDifferentiated(Main().fields.differentiatedTerms(Today())));
+    }
+}
+
+BENCHMARK(BM_OpenAnnuityWindow600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompareWindow600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareLoans600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunOffscreenBenchmarks(argc, argv, [](RatioReporter& reporter) {
+        const double ratio = reporter.ratio("BM_OpenCompareWindow600", "BM_OpenAnnuityWindow600");
+        if (ratio > 0)
+            std::printf("\nOpening the comparison of two 600-month loans against the 600-month annuity window: %.2fx\n",
+                        ratio);
+    });
+}
