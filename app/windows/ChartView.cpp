@@ -128,7 +128,7 @@ void SetMonthRange(QValueAxis& axis, int months) {
     axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(step == 1 ? 1 : 0);
     axis.setTickInterval(step);
-    axis.setLabelFormat(QStringLiteral("%d"));
+    axis.setLabelFormat(QStringLiteral("%.0f"));
 }
 
 void SetAmountRange(QValueAxis& axis, double low, double high) {

@@ -195,7 +195,7 @@ void CompareForm::ShowTable() {
         CompareTable->item(0, column)->setTextAlignment(Qt::AlignCenter);
     }
     CompareTable->resizeRowsToContents();
-    int height = CompareTable->horizontalHeader()->height() + 2 * CompareTable->frameWidth();
+    int height = CompareTable->horizontalHeader()->sizeHint().height() + 2 * CompareTable->frameWidth();
     for (int r = 0; r < CompareTable->rowCount(); ++r) height += CompareTable->rowHeight(r);
     CompareTable->setFixedHeight(height);
     CompareWords->setText(Q(ComparisonWords(annuity_, differentiated_)));
