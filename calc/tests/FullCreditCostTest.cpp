@@ -1,4 +1,5 @@
 #include "FullCreditCost.h"
+#include "FullCreditCostLine.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,15 @@ TEST(FullCreditCost, AmountIsWhatIsPaidLessTheLoan) {
     EXPECT_DOUBLE_EQ(FullCreditCostAmount(MonthlyLoan(1000, {600, 500.5})), 100.5);
     EXPECT_DOUBLE_EQ(FullCreditCostAmount(MonthlyLoan(1000, {400})), -600);
     EXPECT_EQ(FullCreditCostAmount({}), 0);
+}
+
+// Three decimals always, as the law rounds and a contract prints it.
+TEST(FullCreditCost, LineShowsThreeDecimalsOrWhyThereIsNone) {
+    EXPECT_EQ(FullCreditCostLine(22.687), "Полная стоимость кредита (ПСК): 22,687 % годовых");
+    EXPECT_EQ(FullCreditCostLine(12.0), "Полная стоимость кредита (ПСК): 12,000 % годовых");
+    EXPECT_EQ(FullCreditCostLine(0.0), "Полная стоимость кредита (ПСК): 0,000 % годовых");
+    EXPECT_EQ(FullCreditCostLine(std::nullopt),
+              "Полная стоимость кредита (ПСК): не определена: выплаты по графику меньше суммы кредита");
 }
 
 }  // namespace

@@ -172,6 +172,19 @@ std::string TextFromNumber(double value) {
     return text;
 }
 
+std::string FixedText(double value, int decimals, char point) {
+    if (!std::isfinite(value)) ThrowOverflow();
+    if (decimals < 0 || decimals > 15)
+        throw VbError(VbError::InvalidCall, "Недопустимое число знаков после запятой");
+    std::array<char, 400> buffer{};  // 309 digits of the largest double, the point and 15 decimals
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    if (const auto dot = text.find('.'); dot != std::string::npos) text[dot] = point;
+    return text;
+}
+
 double Round2(double value) {
     if (!std::isfinite(value)) return value;
     // to_chars with a precision formats the exact binary value as printf does

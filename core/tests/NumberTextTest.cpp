@@ -95,6 +95,26 @@ TEST(TextFromNumber, WritesTheShortestFifteenDigitForm) {
     EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { TextFromNumber(INFINITY); }));
 }
 
+TEST(FixedText, WritesExactlyTheGivenDecimals) {
+    const struct {
+        double value;
+        int decimals;
+        char point;
+        const char* text;
+    } cases[] = {
+        {22.687, 3, ',', "22,687"}, {12, 3, ',', "12,000"}, {0, 3, ',', "0,000"}, {-0.0, 3, ',', "0,000"},
+        {-0.0004, 3, ',', "0,000"}, {-0.0005, 3, ',', "-0,001"}, {0.125, 2, ',', "0,12"}, {0.375, 2, ',', "0,38"},
+        {1000000.5, 2, '.', "1000000.50"}, {-1.5, 1, '.', "-1.5"}, {2.5, 0, ',', "2"}, {3.5, 0, ',', "4"},
+        {1e20, 3, ',', "100000000000000000000,000"}, {0.1, 15, ',', "0,100000000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FixedText(c.value, c.decimals, c.point), c.text) << c.value;
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { FixedText(INFINITY, 3); }));
+    EXPECT_TRUE(ExpectVbError(VbError::Overflow, [] { FixedText(NAN, 3); }));
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [] { FixedText(1, -1); }));
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [] { FixedText(1, 16); }));
+    EXPECT_EQ(FixedText(1.7976931348623157e308, 15).size(), 309u + 16u);
+}
+
 TEST(Round2, RoundsTheExactBinaryValue) {
     const struct {
         double value;

@@ -59,6 +59,13 @@ PAVORACORE_EXPORT std::int16_t Int16FromText(std::string_view text);
 // written 0. A value that is not finite (an infinity or NaN) throws VbError 6.
 PAVORACORE_EXPORT std::string TextFromNumber(double value);
 
+// The value with exactly `decimals` digits (0 to 15) after the decimal
+// `point`, the comma unless another is given: 22,687; 0,000; 1000000,50;
+// 22.687 with '.'. Rounded from the exact binary value as Round2 rounds; a
+// value that rounds to zero is written without a minus. Throws VbError 6 for
+// a value that is not finite and VbError 5 for decimals outside 0..15.
+PAVORACORE_EXPORT std::string FixedText(double value, int decimals, char point = ',');
+
 // The value rounded to 2 decimals. The exact binary value decides: only a
 // double exactly halfway between two neighbours goes to the even one
 // (0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.67 as it is stored below 2.675).
