@@ -1,9 +1,10 @@
 // orvel: the consumer-loan calculator. Without arguments it opens the main
-// window; `orvel export ...` and `orvel print ...` are the batch mode, which
-// needs no display.
+// window; `orvel export ...`, `orvel print ...` and `orvel summary ...` are
+// the batch mode, which needs no display.
 #include "BatchExport.h"
 #include "BatchPrint.h"
 #include "BatchSchedule.h"
+#include "BatchSummary.h"
 #include "OneLineText.h"
 #include "WindowMode.h"
 
@@ -27,20 +28,21 @@ bool DisplayAvailable() {
 
 int main(int argc, char* argv[]) {
     // The batch mode touches no window-system resource.
-    if (argc >= 2 && (QByteArray(argv[1]) == "export" || QByteArray(argv[1]) == "print")) {
+    const QByteArray command = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
+    if (command == "export" || command == "print" || command == "summary") {
         // The words as given, before anything decodes them.
         QList<QByteArray> args;
         for (int i = 2; i < argc; ++i) args << QByteArray(argv[i]);
         QTextStream out(stdout);
         QTextStream err(stderr);
-        if (QByteArray(argv[1]) == "print") {
+        if (command == "print") {
             // Printing needs fonts but no display: Qt's offscreen platform.
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QGuiApplication app(argc, argv);
             return RunBatchPrint(args, out, err);
         }
         QCoreApplication app(argc, argv);
-        return RunBatchExport(args, out, err);
+        return command == "summary" ? RunBatchSummary(args, out, err) : RunBatchExport(args, out, err);
     }
 
     QTextStream err(stderr);
@@ -64,7 +66,7 @@ int main(int argc, char* argv[]) {
     }
     if (!DisplayAvailable()) {
         err << "orvel: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окон работает пакетный режим "
-               "«orvel export ...» и «orvel print ...»"
+               "«orvel export ...», «orvel print ...» и «orvel summary ...»"
             << Qt::endl;
         return 1;
     }

@@ -2,12 +2,25 @@
 
 #include <PavoraCore/NumberText.h>
 
-const char* const FullCreditCostExplanation =
-    "Годовая ставка по закону о потребительском кредите, в которой учтены все платежи графика: проценты, "
-    "ежемесячные, разовые и ежегодные комиссии, если кредит выдан за 30 дней до первого платежа.";
+namespace {
+
+std::string Figure(std::optional<double> percent) {
+    return percent ? FixedText(*percent, 3) + " % годовых" : "не определена";
+}
+
+}  // namespace
 
 std::string FullCreditCostLine(std::optional<double> percent) {
-    const std::string start = "Полная стоимость кредита (ПСК): ";
-    if (!percent) return start + "не определена: выплаты по графику меньше суммы кредита";
-    return start + FixedText(*percent, 3) + " % годовых";
+    return "Полная стоимость кредита (ПСК): " + Figure(percent);
+}
+
+std::string FullCreditCostShortLine(std::optional<double> percent) { return "ПСК: " + Figure(percent); }
+
+std::string FullCreditCostTooltip(std::optional<double> percent) {
+    std::string tooltip =
+        "Полная стоимость кредита (ПСК) — годовая ставка по закону о потребительском кредите, в которой учтены "
+        "все платежи графика: проценты, ежемесячные, разовые и ежегодные комиссии; кредит выдан за 30 дней до "
+        "первого платежа.";
+    if (!percent) tooltip += " Здесь она не определена: выплаты по графику меньше суммы кредита.";
+    return tooltip;
 }

@@ -4,7 +4,9 @@
 // every month's whole payment, commissions included, exactly as the schedule
 // shows it (its rounded text), every 30 days.
 
+#include "DifferentiatedCalculation.h"
 #include "FullCreditCost.h"
+#include "LoanTerms.h"
 #include "ScheduleTable.h"
 
 #include <vector>
@@ -14,3 +16,9 @@ std::vector<CreditFlow> AnnuityScheduleFlows(ScheduleTable& table, double loanAm
 
 // From column "Весь платеж" of a differentiated schedule.
 std::vector<CreditFlow> DifferentiatedScheduleFlows(ScheduleTable& table, double loanAmount);
+
+// The flows of the differentiated schedule that `terms` and their `results`
+// build, built in memory as its window builds it (its dates play no part):
+// for the main window, which shows the figure before any schedule is open.
+// Throws VbError where the terms' amount or term does not read as a number.
+std::vector<CreditFlow> DifferentiatedLoanFlows(const LoanTerms& terms, const DifferentiatedResults& results);

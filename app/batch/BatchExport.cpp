@@ -18,7 +18,8 @@ QString BatchUsage() {
         "  [--amount СУММА] [--term МЕСЯЦЕВ] [--rate %] [--fee1 %] [--fee2 %] [--income ДОХОД]\n"
         "  [--payment ПЛАТЕЖ] [--one-off КОМИССИЯ] [--first-year КОМИССИЯ] [--later-years КОМИССИЯ]\n"
         "  [--ratio 30..70] [--date ДД.ММ.ГГГГ]\n"
-        "               orvel print annuity|differentiated [--pdf ФАЙЛ] и те же параметры, кроме --out\n");
+        "               orvel print annuity|differentiated [--pdf ФАЙЛ] и те же параметры, кроме --out\n"
+        "               orvel summary annuity|differentiated [--json] и те же параметры, кроме --out\n");
 }
 
 int RunBatchExport(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {

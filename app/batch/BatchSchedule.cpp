@@ -27,6 +27,7 @@ struct Request {
     std::vector<std::pair<QString, QString>> fieldValues;  // in the order given
     std::optional<int> ratio;
     std::optional<Date> date;
+    bool switchGiven = false;
 };
 
 // The bytes of a word that is not UTF-8, each outside printable ASCII as \xNN.
@@ -73,7 +74,9 @@ void CheckOutPath(const QString& outPath, const QString& settingsPath) {
         throw UsageError{QStringLiteral("нельзя записать %1: это файл настроек").arg(outPath)};
 }
 
-Request Parse(const QStringList& args, const QString& outputOption) {
+Request Parse(const QStringList& args, const BatchCommand& command) {
+    const QString outputOption = QString::fromLatin1(command.outputOption ? command.outputOption : "");
+    const QString switchOption = QString::fromLatin1(command.switchOption ? command.switchOption : "");
     if (args.isEmpty()) throw UsageError{QStringLiteral("не указан вид кредита: annuity или differentiated")};
     Request request;
     if (args[0] == QLatin1String("annuity"))
@@ -86,9 +89,15 @@ Request Parse(const QStringList& args, const QString& outputOption) {
     for (int i = 1; i < args.size(); ++i) {
         const CommandLineOption word = SplitOption(args[i]);
         const QString& option = word.name;
+        if (!switchOption.isEmpty() && option == switchOption) {
+            if (word.inlineValue)
+                throw UsageError{QStringLiteral("%1: параметр без значения, а не «%2»").arg(option, args[i])};
+            request.switchGiven = true;
+            continue;
+        }
         const bool known = IsFieldOption(option) || option == QLatin1String("--settings") ||
-                           option == outputOption || option == QLatin1String("--ratio") ||
-                           option == QLatin1String("--date");
+                           (!outputOption.isEmpty() && option == outputOption) ||
+                           option == QLatin1String("--ratio") || option == QLatin1String("--date");
         if (!known) throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(args[i])};
         QString missing;
         const std::optional<QString> taken = TakeOptionValue(args, i, word, missing);
@@ -159,7 +168,7 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
     Request request;
     QString settingsPath, path;
     try {
-        request = Parse(args, QString::fromLatin1(command.outputOption));
+        request = Parse(args, command);
         settingsPath = request.settingsPath.isEmpty() ? DefaultSettingsPath() : request.settingsPath;
         path = request.outPath;
         const char* defaultFile =
@@ -200,6 +209,7 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
     schedule.annuity = request.kind == LoanKind::Annuity;
     schedule.fields = fields;
     schedule.outPath = path;
+    schedule.switchGiven = request.switchGiven;
     PlainTable& table = schedule.table;
     try {
         if (schedule.annuity) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the batch commands `orvel export` and `orvel print` share: the words
+// What the batch commands `orvel export`, `orvel print` and `orvel summary` share: the words
 // after the command read with the same options, rules and errors, and the
 // schedule computed from them as the windows compute it. Only where the
 // result goes differs.
@@ -16,14 +16,16 @@
 #include <QTextStream>
 #include <optional>
 
-// One batch command: its name in messages, its output option and the file
-// on the desktop that it writes when the option is not given (none: the
-// command has a destination of its own then).
+// One batch command: its name in messages, its output option (none: the
+// command writes no file) and the file on the desktop that it writes when the
+// option is not given (none: the command has a destination of its own then),
+// and an option without a value that only this command takes.
 struct BatchCommand {
     const char* name;
-    const char* outputOption;
+    const char* outputOption = nullptr;
     const char* annuityFileName = nullptr;
     const char* differentiatedFileName = nullptr;
+    const char* switchOption = nullptr;  // such as "--json"
 };
 
 // A schedule computed from the command line, ready for its output.
@@ -34,6 +36,7 @@ struct BatchSchedule {
     AnnuityTotals totals;           // annuity only
     DifferentiatedResults results;  // differentiated only
     QString outPath;                // checked; empty when not given and the command has no default file
+    bool switchGiven = false;       // the command's switch option was given
 };
 
 // Reads `args` (the words after the command) and computes the schedule.

@@ -1,11 +1,15 @@
 #include "SchedulePrintout.h"
 
-#include <PavoraCore/NumberText.h>
+#include "FullCreditCostLine.h"
+#include "GuardedStep.h"
 #include "ProductInfo.h"
+#include "ScheduleFlows.h"
 
+#include <PavoraCore/NumberText.h>
 #include <PavoraCore/VbError.h>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -93,6 +97,7 @@ private:
             {27, QStringLiteral("Под ") + h.yearlyRatePercent + QStringLiteral("% годовых")},
             {31, QStringLiteral("Ежемесяячный процент от суммы кредита №1 ") + h.monthlyFeePercent1 + QStringLiteral("%")},
             {35, QStringLiteral("Ежемесяячный процент от суммы кредита №2 ") + h.monthlyFeePercent2 + QStringLiteral("%")},
+            {39, h.fullCreditCost},
             {43, QStringLiteral("Вся сумма выплат банку ") + h.totalPaid},
             {49, QStringLiteral("Ваш доход ") + h.income},
             {53, h.verdict},
@@ -146,6 +151,15 @@ private:
     bool topRuleOnPage_ = false;
 };
 
+// The line of the full cost of credit of the table's payments; a loan
+// amount or a table that cannot be read leaves the figure undefined.
+QString FullCreditCostOf(ScheduleTable& table, const LoanTerms& terms,
+                         std::vector<CreditFlow> (*flowsOf)(ScheduleTable&, double)) {
+    std::optional<double> percent;
+    Guarded([&] { percent = FullCreditCostPercent(flowsOf(table, NumberFromText(terms.amount))); });
+    return Q(FullCreditCostLine(percent));
+}
+
 }  // namespace
 
 const char* const AnnuityPrintFileName = "pav6-annplat.pdf";
@@ -172,7 +186,8 @@ void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const Annuit
                             {},
                             Q(terms.income),
                             Q(totals.verdictText),
-                            Q(totals.minimumIncome)};
+                            Q(totals.minimumIncome),
+                            FullCreditCostOf(table, terms, AnnuityScheduleFlows)};
     try {
         heading.totalPaid = Q(TextFromNumber(Round2(NumberFromText(totals.totalPaidUnrounded))));
     } catch (const VbError&) {
@@ -193,6 +208,7 @@ void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const
                                   Q(results.totalPaid),
                                   Q(terms.income),
                                   Q(results.verdictText),
-                                  Q(results.minimumIncome)};
+                                  Q(results.minimumIncome),
+                                  FullCreditCostOf(table, terms, DifferentiatedScheduleFlows)};
     PrintSchedule(printer, heading, table, /*printTable=*/true);
 }

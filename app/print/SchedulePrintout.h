@@ -21,11 +21,13 @@ extern const char* const DifferentiatedPrintFileName;  // pav6-deffplat.pdf
 struct PrintoutHeading {
     QString kindLine, amount, months, yearlyRatePercent, monthlyFeePercent1, monthlyFeePercent2;
     QString totalPaid, income, verdict, minimumIncome;
+    QString fullCreditCost;  // the whole line, in the free line between the fees and the total
 };
 
 // The annuity printout: the term is the table's month count and the total
 // paid is the window's unrounded total (Text4) rounded to kopecks. The table
-// is printed only when it holds at least one month.
+// is printed only when it holds at least one month. Both printouts show the
+// full cost of credit of the table's payments, as the windows do.
 void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
                           ScheduleTable& table);
 

@@ -4,8 +4,10 @@
 #include "CompareForm.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "FullCreditCostLabel.h"
 #include "InputKeyFilter.h"
 #include "QtDate.h"
+#include "ScheduleFlows.h"
 #include "FormGeometry.h"
 
 #include <ControlHost/OleColor.h>
@@ -276,7 +278,12 @@ void Form1::CalculateAnnuity() {
 
 void Form1::CalculateDifferentiated() {
     try {
-        ShowDifferentiatedResults(::CalculateDifferentiated(inputs_.differentiatedTerms(Today())));
+        const LoanTerms terms = inputs_.differentiatedTerms(Today());
+        const DifferentiatedResults results = ::CalculateDifferentiated(terms);
+        ShowDifferentiatedResults(results);
+        // From the schedule the window would show, built in memory.
+        ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(DifferentiatedLoanFlows(terms, results)),
+                           /*abbreviated=*/true);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
     }
@@ -312,6 +319,9 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     c_.deffITOGOzaPOLZkred->setText(QString::fromStdString(results.interestAndFees));
     c_.deffXRENVAM->setText(QString::fromStdString(results.minimumIncome));
     c_.deffINFO->setText(QString::fromStdString(results.verdictText));
+    // Only a calculation shows the full cost of credit (see CalculateDifferentiated).
+    c_.deffPSK->clear();
+    c_.deffPSK->setToolTip(QString());
     // The schedule needs a calculated total; the cleared results have none.
     SetEnabledQuietly(c_.deffGRAFPLAT, NumberFromText(results.totalPaid) != 0);
 }

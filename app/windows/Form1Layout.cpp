@@ -213,6 +213,8 @@ void BuildDifferentiatedFrame(QWidget* form, Form1Controls& c) {
                                  Text("При таких условиях Ваш доход должен быть не меньше чем :"));
     c.deffXRENVAM = Result(frame, "deffXRENVAM", 1560, 4120, Qt::AlignHCenter);
     heading->setBuddy(c.deffXRENVAM);
+    // One line in the free strip between the minimum income and the buttons.
+    c.deffPSK = BlockLabel(frame, "deffPSK", 100, 4410, 4015, 225, QString());
     c.deffRASCHET = Button(frame, "deffRASCHET", 840, 4640, 1095, 375, "Рассчитать");
     c.deffGRAFPLAT = Button(frame, "deffGRAFPLAT", 2280, 4640, 1575, 375, "График платежей");
     c.xod = Hidden(frame, "xod");

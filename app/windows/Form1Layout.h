@@ -41,6 +41,7 @@ struct Form1Controls {
     QLineEdit* deffITOGOzaPOLZkred = nullptr;
     QLineEdit* deffXRENVAM = nullptr;
     QLabel* deffINFO = nullptr;
+    QLabel* deffPSK = nullptr;  // the full cost of credit after a calculation
     QLabel* koffINFO = nullptr;
     QSlider* Slider1 = nullptr;
     QLineEdit* Text17 = nullptr;

@@ -2,10 +2,12 @@
 
 #include "DifferentiatedSchedule.h"
 #include "FormGeometry.h"
+#include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
 #include "QtDate.h"
 #include "ScheduleExport.h"
+#include "ScheduleFlows.h"
 #include "SchedulePrintout.h"
 
 #include <Cellaro/Cellaro.h>
@@ -22,6 +24,8 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     setObjectName(QStringLiteral("Form2"));
     CreateGrid(QStringLiteral("Cellaro1"), QStringLiteral("VScroll1"), 9015, 15);
     Label1 = CreateLabel(QStringLiteral("Label1"), 240, 6240, 3015, 495, Qt::AlignHCenter | Qt::AlignTop);
+    // One line in the free strip between the grid and the controls below it.
+    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 120, 6015, 9060, 225);
 
     DTPicker1 = new QDateEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
@@ -59,6 +63,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     });
     GridScheduleTable table(grid());
     table.Fill(built);
+    ShowFullCreditCost();
     // A window the desktop shows without activating it still has its texts.
     Form_Activate();
 
@@ -88,7 +93,18 @@ void Form2::DTPicker1_Change() {
         table.setCellText(1, 1, TextFromDate(DateFromQDate(DTPicker1->date())));
         DateDifferentiatedSchedule(table, terms_);
     });
+    // The payments stay 30 days apart from the payout whatever the first
+    // date, so the figure stays; it is recomputed all the same, from the
+    // schedule as it now stands.
+    ShowFullCreditCost();
     ScheduleRebuilt();
+}
+
+void Form2::ShowFullCreditCost() {
+    GridScheduleView shown(grid());
+    std::optional<double> percent;
+    Guarded([&] { percent = FullCreditCostPercent(DifferentiatedScheduleFlows(shown, NumberFromText(terms_.amount))); });
+    ::ShowFullCreditCost(*LabelPSK, percent);
 }
 
 std::vector<ScheduleMonth> Form2::ShownScheduleMonths() {

@@ -6,6 +6,8 @@
 
 #include "LoanTerms.h"
 
+#include <vector>
+
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -38,10 +40,13 @@ protected:
 private:
     void Form_Activate();
     void DTPicker1_Change();
+    // The full cost of credit of the payments the grid shows.
+    void ShowFullCreditCost();
 
     LoanTerms terms_;
     std::string monthlyFee_;  // the fee amount the schedule was built with
     QLabel* Label1 = nullptr;
+    QLabel* LabelPSK = nullptr;
     QDateEdit* DTPicker1 = nullptr;
     QPushButton* PRINTGRAF = nullptr;
     QToolButton* Command1 = nullptr;

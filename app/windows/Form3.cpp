@@ -1,13 +1,16 @@
 #include "Form3.h"
 
 #include "FormGeometry.h"
+#include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
 #include "ScheduleExport.h"
+#include "ScheduleFlows.h"
 #include "SchedulePrintout.h"
 
 #include <Cellaro/Cellaro.h>
 #include <ControlHost/OleColor.h>
+#include <PavoraCore/NumberText.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,9 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Label5 = CreateLabel(QStringLiteral("Label5"), 5280, 6840, 3780, 435, Qt::AlignHCenter | Qt::AlignTop);
     Label5->setText(QStringLiteral("При таких условиях Ваш доход должен быть не меньше чем :"));
     Label4 = CreateLabel(QStringLiteral("Label4"), 120, 6960, 4935, 255);
+    // In the free space under the totals, above the buttons, clear of the
+    // negative-value message's lines.
+    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 120, 7335, 4935, 255);
 
     annXrenVam = new QLineEdit(this);
     annXrenVam->setObjectName(QStringLiteral("annXrenVam"));
@@ -71,6 +77,7 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
         BuildAnnuitySchedule(built, terms, main_.annTwoPlat().toStdString());
         table.Fill(built);
         totals_ = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
+        fullCreditCost_ = FullCreditCostPercent(AnnuityScheduleFlows(built, NumberFromText(terms.amount)));
     });
     ShowTotals();
 
@@ -91,13 +98,14 @@ void Form3::ShowTotals() {
     Text2->setText(Q(totals_.minimumIncomeUnrounded));
     annINFO->setText(Q(totals_.verdictText));
     annXrenVam->setText(Q(totals_.minimumIncome));
+    ShowFullCreditCost(*LabelPSK, fullCreditCost_);
     if (totals_.negativeRepayment) {
         QPalette red = Label1->palette();
         red.setColor(QPalette::WindowText, ControlHost::ColorFromOle(ControlHost::OleRgb(255, 0, 0)));
         Label1->setPalette(red);
         Label1->setText(Q(totals_.negativeMessage));
-        for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, Label5, annINFO, annXrenVam,
-                                                                PRINTGRAF2, Command12})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, LabelPSK, Label5, annINFO,
+                                                                annXrenVam, PRINTGRAF2, Command12})
             hidden->hide();
     }
     SetScrollRange(grid().Rows() - 1);

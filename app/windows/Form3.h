@@ -7,6 +7,8 @@
 
 #include "AnnuitySchedule.h"
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +25,9 @@ public:
 
     // The results computed as the window loaded.
     const AnnuityTotals& totals() const { return totals_; }
+    // The full cost of credit of the schedule, in percent; nothing where it
+    // has none.
+    std::optional<double> fullCreditCost() const { return fullCreditCost_; }
 
     // The save button: disables itself, then writes pav6-annplat.txt.
     void SaveAnnuitySchedule();
@@ -39,10 +44,12 @@ private:
     void ShowTotals();
 
     AnnuityTotals totals_;
+    std::optional<double> fullCreditCost_;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* LabelPSK = nullptr;  // the full cost of credit, under the totals
     QLabel* Label5 = nullptr;
     QLabel* annINFO = nullptr;
     QLineEdit* annXrenVam = nullptr;

@@ -157,13 +157,18 @@ TEST(FullCreditCost, AmountIsWhatIsPaidLessTheLoan) {
     EXPECT_EQ(FullCreditCostAmount({}), 0);
 }
 
-// Three decimals always, as the law rounds and a contract prints it.
-TEST(FullCreditCost, LineShowsThreeDecimalsOrWhyThereIsNone) {
+// Three decimals always, as the law rounds and a contract prints it; where
+// there is no figure the tooltip says why.
+TEST(FullCreditCost, LineShowsThreeDecimalsOrThatThereIsNone) {
     EXPECT_EQ(FullCreditCostLine(22.687), "Полная стоимость кредита (ПСК): 22,687 % годовых");
     EXPECT_EQ(FullCreditCostLine(12.0), "Полная стоимость кредита (ПСК): 12,000 % годовых");
     EXPECT_EQ(FullCreditCostLine(0.0), "Полная стоимость кредита (ПСК): 0,000 % годовых");
-    EXPECT_EQ(FullCreditCostLine(std::nullopt),
-              "Полная стоимость кредита (ПСК): не определена: выплаты по графику меньше суммы кредита");
+    EXPECT_EQ(FullCreditCostLine(std::nullopt), "Полная стоимость кредита (ПСК): не определена");
+    EXPECT_EQ(FullCreditCostShortLine(22.687), "ПСК: 22,687 % годовых");
+    EXPECT_EQ(FullCreditCostShortLine(std::nullopt), "ПСК: не определена");
+    EXPECT_EQ(FullCreditCostTooltip(std::nullopt).rfind(FullCreditCostTooltip(12.0), 0), 0u);
+    EXPECT_NE(FullCreditCostTooltip(std::nullopt).find("выплаты по графику меньше суммы кредита"), std::string::npos);
+    EXPECT_EQ(FullCreditCostTooltip(12.0).find("меньше"), std::string::npos);
 }
 
 }  // namespace

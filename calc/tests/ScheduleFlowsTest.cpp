@@ -121,6 +121,23 @@ TEST(ScheduleFlows, CutScheduleAndItsCostInMoney) {
     EXPECT_TRUE(FullCreditCostPercent(flows));
 }
 
+// The main window's figure, before any schedule is open, is the schedule
+// window's.
+TEST(ScheduleFlows, DifferentiatedLoanFlowsAreTheBuiltSchedules) {
+    for (const Loan& loan : {Loan{Kind::Differentiated, "300000", "600", "12", "0,1"},
+                             Loan{Kind::Differentiated, "1000", "3", "12,4", "0,5"}}) {
+        PlainTable table = Schedule(loan);
+        const std::vector<CreditFlow> built = Flows(loan, table);
+        const LoanTerms terms = TermsOf(loan);
+        const std::vector<CreditFlow> flows = DifferentiatedLoanFlows(terms, CalculateDifferentiated(terms));
+        ASSERT_EQ(flows.size(), built.size());
+        for (std::size_t k = 0; k < flows.size(); ++k) {
+            EXPECT_EQ(flows[k].amount, built[k].amount) << k;
+            EXPECT_EQ(flows[k].days, built[k].days) << k;
+        }
+    }
+}
+
 // A cell that does not read as a number is left out, as the totals leave it.
 TEST(ScheduleFlows, UnreadableCellIsLeftOut) {
     PlainTable table(4);

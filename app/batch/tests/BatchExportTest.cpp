@@ -176,6 +176,8 @@ TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
         {{"annuity", "--amount", "1\n2"}, "«1\\n2»"},
         {{"annuity", "--colour\x01\r"}, "«--colour\\x01\\r»"},
         {{"annuity", "--colour", "red"}, "неизвестный параметр"},
+        // The summary's switch is no option of the export.
+        {{"annuity", "--json"}, "неизвестный параметр «--json»"},
         {{"leasing"}, "неизвестный вид кредита"},
         {{"annuity", "--rate", "12.5"}, "запятой"},
         {{"annuity", "--amount", "10a"}, "--amount"},

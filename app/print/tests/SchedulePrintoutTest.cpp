@@ -1,4 +1,6 @@
 // The printed layout, read back from a recording printer.
+#include "AnnuityCalculation.h"
+#include "DifferentiatedSchedule.h"
 #include "PlainTable.h"
 #include "PrintoutFixture.h"
 #include "ProductInfo.h"
@@ -8,6 +10,8 @@
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -84,6 +88,8 @@ TEST(SchedulePrintout, PageOneHeadingOfBothKinds) {
         {27, 8, "Под 12,5% годовых", "Под 12,5% годовых"},
         {31, 8, "Ежемесяячный процент от суммы кредита №1 0,1%", "Ежемесяячный процент от суммы кредита №1 0,1%"},
         {35, 8, "Ежемесяячный процент от суммы кредита №2 0%", "Ежемесяячный процент от суммы кредита №2 0%"},
+        // These tables' payments ("1/2", ...) are no numbers: no figure.
+        {39, 8, "Полная стоимость кредита (ПСК): не определена", "Полная стоимость кредита (ПСК): не определена"},
         // The annuity total is the unrounded total rounded to kopecks.
         {43, 8, "Вся сумма выплат банку 1066,24", "Вся сумма выплат банку 1071,5"},
         {49, 8, "Ваш доход 220", "Ваш доход 220"},
@@ -113,6 +119,40 @@ TEST(SchedulePrintout, PageOneHeadingOfBothKinds) {
         EXPECT_EQ(caption[0].x, Centred(caption[0].text, 10));
         EXPECT_EQ(printer->ends, 1);
     }
+}
+
+// The full cost of credit of the printed schedule's payments, in the free
+// line of the conditions; the table below stays where it was.
+TEST(SchedulePrintout, FullCreditCostOfRealSchedules) {
+    LoanTerms annuityTerms = PrintedTerms("100000", "12", "12", "0,5", "0", "30000");
+    PlainTable annuityTable;
+    BuildAnnuitySchedule(annuityTable, annuityTerms, AnnuityPayment(annuityTerms));
+    RecordingPrinter annuity(Width);
+    PrintAnnuitySchedule(annuity, annuityTerms, ComputeAnnuityTotals(annuityTable, "30000", 40), annuityTable);
+
+    const LoanTerms differentiatedTerms = PrintedTerms("300000", "600", "12", "0,1", "0", "30000");
+    const DifferentiatedResults results = CalculateDifferentiated(differentiatedTerms);
+    PlainTable differentiatedTable;
+    differentiatedTable.setCellText(1, 1, "05.03.2026");
+    BuildDifferentiatedSchedule(differentiatedTable, differentiatedTerms, results.monthlyFee, results.totalPaid);
+    DateDifferentiatedSchedule(differentiatedTable, differentiatedTerms);
+    RoundDifferentiatedSchedule(differentiatedTable, differentiatedTerms);
+    RecordingPrinter differentiated(Width);
+    PrintDifferentiatedSchedule(differentiated, differentiatedTerms, results, differentiatedTable);
+
+    for (const auto& [printer, line, months] :
+         {std::tuple{&annuity, "Полная стоимость кредита (ПСК): 22,687 % годовых", 12},
+          std::tuple{&differentiated, "Полная стоимость кредита (ПСК): 13,594 % годовых", 49}}) {
+        const auto at = printer->pages[0].textsAt(39);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_EQ(at[0].text, QString::fromUtf8(line));
+        EXPECT_EQ(at[0].x, 5);
+        EXPECT_EQ(at[0].fontSize, 8);
+        const auto rows = MonthsOn(printer->pages[0]);
+        ASSERT_EQ(rows.size(), std::size_t(months));
+        EXPECT_EQ(rows.front(), (std::pair<int, double>{1, 74}));
+    }
+    EXPECT_EQ(differentiated.pages.size(), 11u);
 }
 
 TEST(SchedulePrintout, TwelveMonthsOnOnePageEndingAt122) {

@@ -22,11 +22,13 @@ protected:
         if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
         return Get<QLineEdit>(QString::fromLatin1(name))->text();
     }
-    // The differentiated results as the window shows them.
+    // The differentiated results as the window shows them, the full cost of
+    // credit last.
     QStringList DifferentiatedShown() const {
-        return {Text("deffALLsummBANK"), Text("deffITOGOzaPOLZkred"), Text("deffXRENVAM"), Text("deffINFO")};
+        return {Text("deffALLsummBANK"), Text("deffITOGOzaPOLZkred"), Text("deffXRENVAM"), Text("deffINFO"),
+                Text("deffPSK")};
     }
-    static QStringList Cleared() { return {"0", "0", "0", ""}; }
+    static QStringList Cleared() { return {"0", "0", "0", "", ""}; }
 };
 
 TEST_F(Form1StateTest, StartUpAppliesTheSettingsAndStartsInTermModeWithoutCommission) {
@@ -135,7 +137,9 @@ TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheSchedul
               {FieldId::deffMESpros1, "0,5"}, {FieldId::deffDOXOD, "1000"}});
     QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
     // Interest 65 and fees 60 of the term; first payment 98,33.
-    EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать"}));
+    EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать",
+                                                  "ПСК: 23,024 % годовых"}));
+    EXPECT_TRUE(Get(QStringLiteral("deffPSK"))->toolTip().startsWith("Полная стоимость кредита (ПСК) — "));
     EXPECT_EQ(Text("xod"), QStringLiteral("5"));
     EXPECT_EQ(form->differentiatedResults().totalPaid, "1125");
     EXPECT_TRUE(Button("deffGRAFPLAT")->isEnabled());

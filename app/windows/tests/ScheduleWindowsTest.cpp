@@ -8,6 +8,8 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "FormGeometry.h"
+#include "FullCreditCost.h"
+#include "FullCreditCostLine.h"
 #include "PlainTable.h"
 #include "ScheduleExport.h"
 #include "TextFile.h"
@@ -36,6 +38,8 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
 #include <QWindow>
+
+#include <PavoraCore/NumberText.h>
 
 #include "PdfText.h"
 #include "QtPrinters.h"
@@ -144,6 +148,16 @@ protected:
         }
     }
 
+    // The full cost of credit of an export's rows, as the windows must show
+    // it: the loan (line 8) paid out, then each row's whole payment.
+    static QString FullCreditCostOfExport(const QStringList& exportLines, bool annuity) {
+        std::vector<CreditFlow> flows{{-NumberFromText(exportLines[7].section(' ', -1).toStdString()), 0}};
+        const QStringList rows = exportLines.mid(22);
+        for (int m = 0; m < rows.size(); ++m)
+            flows.push_back({NumberFromText(rows[m].split('\t')[annuity ? 2 : 6].toStdString()), 30.0 * (m + 1)});
+        return QString::fromStdString(FullCreditCostLine(FullCreditCostPercent(flows)));
+    }
+
     static std::unique_ptr<ScheduleWindow> Open(FakeMainWindow& main, bool annuity) {
         if (annuity) return std::make_unique<Form3>(main);
         return std::make_unique<Form2>(main);
@@ -192,6 +206,14 @@ TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
 
     auto window = Open(main, c.annuity);
     ExpectGridHolds(window->grid(), batchLines);
+    // The full cost of credit of the schedule the export writes, with its
+    // tooltip, under the totals.
+    const auto& cost = Child<QLabel>(*window, "LabelPSK");
+    window->show();
+    EXPECT_TRUE(cost.isVisible());
+    EXPECT_EQ(cost.text(), FullCreditCostOfExport(batchLines, c.annuity));
+    EXPECT_TRUE(cost.text().endsWith(" % годовых")) << cost.text().toStdString();
+    EXPECT_TRUE(cost.toolTip().contains("комиссии")) << cost.toolTip().toStdString();
     EXPECT_EQ(window->scrollBar().minimum(), 1);
     EXPECT_EQ(window->scrollBar().maximum(), c.scrollMax);
     if (c.annuity) {
@@ -286,7 +308,8 @@ TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
         EXPECT_EQ(message.text().toStdString(), NegativeScheduleMessage);
         EXPECT_EQ(message.palette().color(QPalette::WindowText), QColor(255, 0, 0));
         EXPECT_TRUE(message.isVisible());
-        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "annINFO", "annXrenVam", "PRINTGRAF2", "Command12"})
+        for (const char* name :
+             {"Label2", "Label3", "Label4", "LabelPSK", "Label5", "annINFO", "annXrenVam", "PRINTGRAF2", "Command12"})
             EXPECT_FALSE(Child(window, name).isVisible()) << name;
         EXPECT_TRUE(Child(window, "Command22").isVisible());
         EXPECT_TRUE(window.grid().isVisible());
@@ -441,8 +464,13 @@ TEST_F(ScheduleWindows, RedatingChangesTheDateColumnOnly) {
     for (int r = 0; r < grid.Rows(); ++r)
         for (int col = 0; col < 7; ++col) before[size_t(r)] << grid.TextMatrix(r, col);
 
+    const QString cost = Child<QLabel>(window, "LabelPSK").text();
+    EXPECT_EQ(cost, "Полная стоимость кредита (ПСК): 14,701 % годовых");
     Child<QDateEdit>(window, "DTPicker1").setDate(QDate(2026, 3, 5));
     ExpectGridHolds(grid, Lines(BatchBytes(c, "05.03.2026")));
+    // Payments every 30 days from the payout whatever the first date: the
+    // same figure.
+    EXPECT_EQ(Child<QLabel>(window, "LabelPSK").text(), cost);
     EXPECT_EQ(grid.TextMatrix(2, 1), "04.04.2026");
     for (int r = 0; r < grid.Rows(); ++r)
         for (int col = 0; col < 7; ++col)

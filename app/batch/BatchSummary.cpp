@@ -1,0 +1,34 @@
+#include "BatchSummary.h"
+
+#include "BatchSchedule.h"
+#include "LoanSummary.h"
+
+#include <PavoraCore/VbError.h>
+
+namespace {
+
+const BatchCommand SummaryCommand{"summary", nullptr, nullptr, nullptr, "--json"};
+
+}  // namespace
+
+int RunBatchSummary(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {
+    const std::optional<QStringList> words = DecodeBatchWords(SummaryCommand, args, err);
+    return words ? RunBatchSummary(*words, out, err) : 2;
+}
+
+int RunBatchSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
+    BatchSchedule schedule;
+    if (const int status = PrepareBatchSchedule(SummaryCommand, args, schedule, err)) return status;
+    LoanSummary summary;
+    try {
+        summary = SummarizeLoan(schedule);
+    } catch (const VbError& e) {
+        BatchSay(SummaryCommand, err, QStringLiteral("расчет не удался: ") + QString::fromStdString(e.description()));
+        return 1;
+    }
+    if (schedule.switchGiven)
+        out << SummaryJson(summary) << Qt::endl;
+    else
+        for (const QString& line : SummaryLines(summary)) out << line << Qt::endl;
+    return 0;
+}

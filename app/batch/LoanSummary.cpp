@@ -1,0 +1,101 @@
+#include "LoanSummary.h"
+
+#include "DifferentiatedSchedule.h"
+#include "FullCreditCostLine.h"
+#include "ScheduleFlows.h"
+
+#include <PavoraCore/NumberText.h>
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A money amount as the windows write it: rounded to kopecks, with the
+// decimal comma and no trailing zeros.
+QString Money(double value) { return Q(TextFromNumber(Round2(value))); }
+
+// A JSON number with exactly `decimals` decimals after a decimal point.
+QString JsonNumber(double value, int decimals) { return Q(FixedText(value, decimals, '.')); }
+
+// A JSON string: quotes, backslashes and control characters escaped.
+QString JsonString(const QString& text) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\') + c;
+        else if (c.unicode() < 0x20)
+            quoted += QStringLiteral("\\u%1").arg(unsigned(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            quoted += c;
+    }
+    return quoted + QLatin1Char('"');
+}
+
+}  // namespace
+
+LoanSummary SummarizeLoan(BatchSchedule& schedule) {
+    LoanSummary s;
+    s.annuity = schedule.annuity;
+    const LoanTerms terms = schedule.annuity ? schedule.fields.annuityTerms()
+                                             : schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate);
+    PlainTable& table = schedule.table;
+    s.amount = NumberFromText(terms.amount);
+    s.months = table.rowCount() - 1;
+    std::vector<CreditFlow> flows;
+    if (schedule.annuity) {
+        const AnnuityTotals& totals = schedule.totals;
+        s.firstPayment = NumberFromText(table.cellText(1, AnnuityPaymentColumn));
+        s.totalPaid = Round2(totals.totalPaid);
+        s.interestAndFees = Round2(totals.interestAndFees);
+        s.minimumIncome = NumberFromText(totals.minimumIncome);
+        s.approved = totals.verdict == Verdict::Give;
+        s.verdict = totals.verdictText;
+        flows = AnnuityScheduleFlows(table, s.amount);
+    } else {
+        const DifferentiatedResults& results = schedule.results;
+        s.firstPayment = NumberFromText(table.cellText(1, DifferentiatedWholePaymentColumn));
+        s.totalPaid = NumberFromText(results.totalPaid);
+        s.interestAndFees = NumberFromText(results.interestAndFees);
+        s.minimumIncome = NumberFromText(results.minimumIncome);
+        s.approved = results.verdict == Verdict::Give;
+        s.verdict = results.verdictText;
+        flows = DifferentiatedScheduleFlows(table, s.amount);
+    }
+    s.fullCreditCost = FullCreditCostPercent(flows);
+    s.fullCreditCostAmount = Round2(FullCreditCostAmount(flows));
+    return s;
+}
+
+QStringList SummaryLines(const LoanSummary& s) {
+    return {
+        s.annuity ? QStringLiteral("Кредит аннуитетными платежами") : QStringLiteral("Кредит дифферинцированными платежами"),
+        QStringLiteral("Сумма кредита: ") + Money(s.amount),
+        QStringLiteral("Кредит на %1 мес.").arg(s.months),
+        QStringLiteral("Первый платеж: ") + Money(s.firstPayment),
+        QStringLiteral("Вся сумма выплат банку: ") + Money(s.totalPaid),
+        QStringLiteral("Все выплаченные проценты и комиссии: ") + Money(s.interestAndFees),
+        QStringLiteral("При таких условиях Ваш доход должен быть не меньше чем: ") + Money(s.minimumIncome),
+        Q(s.verdict),
+        Q(FullCreditCostLine(s.fullCreditCost)),
+        QStringLiteral("Полная стоимость кредита в деньгах: ") + Money(s.fullCreditCostAmount),
+    };
+}
+
+QString SummaryJson(const LoanSummary& s) {
+    const std::pair<const char*, QString> members[] = {
+        {"kind", JsonString(s.annuity ? QStringLiteral("annuity") : QStringLiteral("differentiated"))},
+        {"amount", JsonNumber(s.amount, 2)},
+        {"months", QString::number(s.months)},
+        {"first_payment", JsonNumber(s.firstPayment, 2)},
+        {"total_paid", JsonNumber(s.totalPaid, 2)},
+        {"interest_and_fees", JsonNumber(s.interestAndFees, 2)},
+        {"min_income", JsonNumber(s.minimumIncome, 2)},
+        {"approved", s.approved ? QStringLiteral("true") : QStringLiteral("false")},
+        {"verdict", JsonString(Q(s.verdict))},
+        {"psk_percent", s.fullCreditCost ? JsonNumber(*s.fullCreditCost, 3) : QStringLiteral("null")},
+        {"psk_amount", JsonNumber(s.fullCreditCostAmount, 2)},
+    };
+    QStringList parts;
+    for (const auto& [key, value] : members) parts << JsonString(QString::fromLatin1(key)) + QStringLiteral(": ") + value;
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}

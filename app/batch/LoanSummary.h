@@ -1,0 +1,40 @@
+#pragma once
+// The results of a loan that the windows show, gathered from a batch
+// schedule for `orvel summary`, and their two forms: Russian lines as a user
+// reads them, and one JSON object for programs.
+
+#include "BatchSchedule.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+struct LoanSummary {
+    bool annuity = true;
+    double amount = 0;                          // the loan
+    int months = 0;                             // the schedule's months
+    double firstPayment = 0;                    // the first month's whole payment, as the schedule shows it
+    double totalPaid = 0;                       // as the window shows it, rounded to kopecks
+    double interestAndFees = 0;                 // likewise
+    double minimumIncome = 0;                   // likewise
+    bool approved = false;                      // the verdict gives the loan
+    std::string verdict;                        // the verdict's text
+    std::optional<double> fullCreditCost;       // the ПСК in percent a year; nothing where it has no root
+    double fullCreditCostAmount = 0;            // the schedule's payments less the loan, rounded to kopecks
+};
+
+// The summary of a schedule that PrepareBatchSchedule computed. Throws
+// VbError where a figure does not read as a number.
+LoanSummary SummarizeLoan(BatchSchedule& schedule);
+
+// The lines of the plain-text form, numbers with the decimal comma as the
+// windows write them.
+QStringList SummaryLines(const LoanSummary& summary);
+
+// One JSON object on one line: kind, amount, months, first_payment,
+// total_paid, interest_and_fees, min_income, approved, verdict, psk_percent
+// (3 decimals, null where there is none) and psk_amount; amounts with 2
+// decimals after a decimal point.
+QString SummaryJson(const LoanSummary& summary);

@@ -1,0 +1,200 @@
+// `orvel summary`: its two forms, its agreement with the schedule that
+// `orvel export` writes for the same inputs, and the export's options, checks
+// and exit statuses.
+#include "BatchExport.h"
+#include "BatchSummary.h"
+#include "FullCreditCost.h"
+#include "Settings.h"
+#include "TextFile.h"
+
+#include "QtPrinters.h"
+
+#include <PavoraCore/NumberText.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+class Summary : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString settingsPath = dir.filePath(QStringLiteral("01.bdat"));
+    QString out, err;
+
+    void SetUp() override { ASSERT_TRUE(SaveSettings(settingsPath, DefaultSettings())); }
+
+    int Run(QStringList args) {
+        args = QStringList{args.takeFirst(), QStringLiteral("--settings"), settingsPath} + args;
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        return RunBatchSummary(args, o, e);
+    }
+
+    QJsonObject Json(const QStringList& args) {
+        EXPECT_EQ(Run(args + QStringList{"--json"}), 0) << err.toStdString();
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << out.toStdString();
+        return document.object();
+    }
+
+    // The export file of the same inputs, as lines.
+    QStringList Export(const QStringList& args) {
+        const QString path = dir.filePath(QStringLiteral("export.txt"));
+        QFile::remove(path);
+        QString o, e;
+        QTextStream os(&o), es(&e);
+        QStringList words = args;
+        words = QStringList{words.takeFirst(), "--settings", settingsPath, "--out", path} + words;
+        EXPECT_EQ(RunBatchExport(words, os, es), 0) << e.toStdString();
+        return TextFile::ReadLines(path).value_or(QStringList{});
+    }
+};
+
+const QStringList AnnuityWithFee{"annuity", "--amount", "100000", "--term", "12", "--rate", "12", "--fee1", "0,5",
+                                 "--income", "30000", "--date", "05.03.2026"};
+
+TEST_F(Summary, PlainTextIsWhatTheWindowsShow) {
+    ASSERT_EQ(Run(AnnuityWithFee), 0) << err.toStdString();
+    EXPECT_EQ(err, QString());
+    EXPECT_EQ(out.split('\n'), (QStringList{
+                                   "Кредит аннуитетными платежами",
+                                   "Сумма кредита: 100000",
+                                   "Кредит на 12 мес.",
+                                   "Первый платеж: 9384,88",
+                                   "Вся сумма выплат банку: 112521,13",
+                                   "Все выплаченные проценты и комиссии: 12521,12",
+                                   "При таких условиях Ваш доход должен быть не меньше чем: 23460",
+                                   "Эту сумму банк Вам сможет дать",
+                                   "Полная стоимость кредита (ПСК): 22,687 % годовых",
+                                   "Полная стоимость кредита в деньгах: 12521,13",
+                                   "",
+                               }));
+}
+
+TEST_F(Summary, JsonIsOneObjectWithEveryKey) {
+    ASSERT_EQ(Run(AnnuityWithFee + QStringList{"--json"}), 0) << err.toStdString();
+    EXPECT_EQ(out, "{\"kind\": \"annuity\", \"amount\": 100000.00, \"months\": 12, \"first_payment\": 9384.88, "
+                   "\"total_paid\": 112521.13, \"interest_and_fees\": 12521.12, \"min_income\": 23460.00, "
+                   "\"approved\": true, \"verdict\": \"Эту сумму банк Вам сможет дать\", \"psk_percent\": 22.687, "
+                   "\"psk_amount\": 12521.13}\n");
+
+    // The law's check value of a long differentiated loan; a refusal.
+    const QJsonObject d = Json({"differentiated", "--amount", "300000", "--term", "600", "--rate", "12", "--fee1",
+                                "0,1", "--income", "1000"});
+    EXPECT_EQ(d.value("kind").toString(), "differentiated");
+    EXPECT_EQ(d.value("months").toInt(), 600);
+    EXPECT_EQ(d.value("psk_percent").toDouble(), 13.594);
+    EXPECT_EQ(d.value("approved").toBool(true), false);
+    EXPECT_EQ(d.value("verdict").toString(), "При таком доходе банк Вам откажет");
+    EXPECT_EQ(d.keys().size(), 11);
+
+    // No fees: the annuity costs its rate, the differentiated loan rate × 365/360.
+    EXPECT_EQ(Json({"annuity", "--amount", "100000", "--term", "12", "--rate", "12"}).value("psk_percent").toDouble(), 12.0);
+    EXPECT_EQ(Json({"differentiated", "--amount", "100000", "--term", "12", "--rate", "12"}).value("psk_percent").toDouble(),
+              12.167);
+}
+
+// 600 payments of 100 at 0 % repay 60 000 of a million: no rate balances
+// them.
+TEST_F(Summary, NoRootIsNullAndSaidSo) {
+    const QStringList args{"annuity", "--amount", "1000000", "--rate", "0", "--payment", "100"};
+    const QJsonObject o = Json(args);
+    EXPECT_TRUE(o.value("psk_percent").isNull()) << out.toStdString();
+    EXPECT_EQ(o.value("psk_amount").toDouble(), -940000);
+    EXPECT_EQ(o.value("months").toInt(), 600);
+    ASSERT_EQ(Run(args), 0);
+    EXPECT_TRUE(out.contains("Полная стоимость кредита (ПСК): не определена\n")) << out.toStdString();
+}
+
+// What the summary says agrees with the schedule that `orvel export` writes
+// for the same inputs: its months, its total paid, and the ПСК of its rows'
+// payments as the file shows them.
+TEST_F(Summary, AgreesWithTheExportedSchedule) {
+    const std::vector<QStringList> cases = {
+        AnnuityWithFee,
+        {"annuity", "--amount", "100000", "--term", "24", "--rate", "12", "--fee1", "0,5", "--one-off", "2000"},
+        {"annuity", "--amount", "1000", "--term", "24", "--rate", "12", "--fee1", "0,5", "--first-year", "10",
+         "--later-years", "50"},
+        {"annuity", "--amount", "100000", "--rate", "12", "--payment", "987"},  // 600 months, never cleared
+        {"annuity", "--amount", "1000", "--rate", "12", "--payment", "50"},     // cut at 23 months
+        {"differentiated", "--amount", "600", "--term", "12", "--rate", "12", "--fee1", "0,5"},
+        {"differentiated", "--amount", "300000", "--term", "600", "--rate", "12", "--fee1", "0,1", "--fee2", "0,2"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const bool annuity = args[0] == "annuity";
+        const QJsonObject summary = Json(args);
+        const QStringList lines = Export(args);
+        ASSERT_GE(lines.size(), 22);
+        const int months = lines[8].split(' ')[1].toInt();  // "На N мес."
+        ASSERT_EQ(lines.size(), 22 + months);
+        EXPECT_EQ(summary.value("months").toInt(), months);
+        const double totalLine = NumberFromText(lines[12].section(' ', -1).toStdString());  // "Вся сумма выплат банку X"
+        EXPECT_EQ(summary.value("total_paid").toDouble(), totalLine);
+
+        const double amount = summary.value("amount").toDouble();
+        std::vector<CreditFlow> flows{{-amount, 0}};
+        double paid = 0;
+        for (int m = 1; m <= months; ++m) {
+            const QStringList cells = lines[21 + m].split('\t');
+            const double payment = NumberFromText(cells[annuity ? 2 : 6].toStdString());
+            flows.push_back({payment, 30.0 * m});
+            paid += payment;
+        }
+        if (annuity) {
+            EXPECT_NEAR(summary.value("total_paid").toDouble(), paid, 0.005);
+        }
+        EXPECT_NEAR(summary.value("psk_amount").toDouble(), paid - amount, 0.005);
+        const std::optional<double> percent = FullCreditCostPercent(flows);
+        ASSERT_TRUE(percent);
+        EXPECT_EQ(summary.value("psk_percent").toDouble(), *percent);
+        EXPECT_EQ(summary.value("first_payment").toDouble(),
+                  NumberFromText(lines[22].split('\t')[annuity ? 2 : 6].toStdString()));
+    }
+}
+
+TEST_F(Summary, OptionsChecksAndStatusesAreTheExports) {
+    const struct {
+        QStringList args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"annuity", "--out", dir.filePath("x.txt")}, 2, "неизвестный параметр «--out»"},
+        {{"annuity", "--json=yes"}, 2, "--json: параметр без значения"},
+        {{"annuity", "--pdf", "x.pdf"}, 2, "неизвестный параметр"},
+        {{"leasing"}, 2, "неизвестный вид кредита"},
+        {{"annuity", "--rate", "12.5"}, 2, "запятой"},
+        {{"differentiated", "--payment", "100"}, 2, "аннуитетного"},
+        {{"annuity", "--date", "20.10.9950"}, 2, "не позже 19.10.9950"},
+        // The negative-value guard: its one line, nothing on stdout.
+        {{"annuity", "--amount", "1000", "--term", "12", "--rate", "12", "--one-off", "500"}, 1, "Кредит невозможен"},
+        {{"annuity", "--amount", "1000", "--term", "12", "--rate", "12", "--one-off", "500", "--json"}, 1,
+         "Кредит невозможен"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.args), c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(out, QString()) << c.args.join(' ').toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("orvel summary: ")) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.message))) << err.toStdString();
+    }
+    // A replaced value is a warning on stderr; the JSON on stdout stays whole.
+    // "--json" as the value of an option is that option's value.
+    const QJsonObject o = Json({"differentiated", "--amount", "600", "--term", "3"});
+    EXPECT_EQ(err, "orvel summary: предупреждение: --amount: вместо «600» взято «1000»\n");
+    EXPECT_EQ(o.value("amount").toDouble(), 1000);
+    EXPECT_EQ(Run({"annuity", "--settings", "--json"}), 0) << err.toStdString();
+    EXPECT_TRUE(out.startsWith("Кредит аннуитетными платежами\n")) << out.toStdString();
+}
+
+}  // namespace
