@@ -13,6 +13,12 @@ mkdir -p "$out"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
+# The schedule windows with a monthly fee of 0,5 % in both frames (100 000
+# over 12 months at 12 %), so that their full cost of credit differs from the
+# rate: a settings file of 19 lines, Windows-1251 with CR LF (ASCII here).
+printf '%s\r\n' 100000 12 12 0,5 0 '' 30000 100000 12 12 0,5 0 '' 30000 ' 40 ' 10000 0 0 0 \
+  > "$settings/fee.bdat"
+settings_file=$settings/01.bdat
 
 shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ...]
   local file=$1; shift
@@ -24,14 +30,16 @@ shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ...]
     esac
   done
   xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
-    "$build/app/orvel" --settings "$settings/01.bdat" "${clicks[@]}" --screenshot "$out/$file"
+    "$build/app/orvel" --settings "$settings_file" "${clicks[@]}" --screenshot "$out/$file"
   echo "$out/$file"
 }
 
 shot form1-start.png
 shot form1-differentiated.png deffRASCHET
+settings_file=$settings/fee.bdat
 shot schedule-annuity.png annRASCHET
 shot schedule-differentiated.png deffRASCHET deffGRAFPLAT
+settings_file=$settings/01.bdat
 # The annuity schedule as a chart, the mouse over month 7; the comparison.
 shot schedule-chart.png annRASCHET ChartButton --hover ScheduleChart@330,200
 shot compare.png CompareButton

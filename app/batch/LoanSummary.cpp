@@ -41,26 +41,27 @@ LoanSummary SummarizeLoan(BatchSchedule& schedule) {
     PlainTable& table = schedule.table;
     s.amount = NumberFromText(terms.amount);
     s.months = table.rowCount() - 1;
-    std::vector<CreditFlow> flows;
-    if (schedule.annuity) {
+    s.firstPayment =
+        NumberFromText(table.cellText(1, s.annuity ? AnnuityPaymentColumn : DifferentiatedWholePaymentColumn));
+    // The annuity window sums its table; the main window computes the
+    // differentiated totals from the terms.
+    if (s.annuity) {
         const AnnuityTotals& totals = schedule.totals;
-        s.firstPayment = NumberFromText(table.cellText(1, AnnuityPaymentColumn));
         s.totalPaid = Round2(totals.totalPaid);
         s.interestAndFees = Round2(totals.interestAndFees);
         s.minimumIncome = NumberFromText(totals.minimumIncome);
         s.approved = totals.verdict == Verdict::Give;
         s.verdict = totals.verdictText;
-        flows = AnnuityScheduleFlows(table, s.amount);
     } else {
         const DifferentiatedResults& results = schedule.results;
-        s.firstPayment = NumberFromText(table.cellText(1, DifferentiatedWholePaymentColumn));
         s.totalPaid = NumberFromText(results.totalPaid);
         s.interestAndFees = NumberFromText(results.interestAndFees);
         s.minimumIncome = NumberFromText(results.minimumIncome);
         s.approved = results.verdict == Verdict::Give;
         s.verdict = results.verdictText;
-        flows = DifferentiatedScheduleFlows(table, s.amount);
     }
+    const std::vector<CreditFlow> flows =
+        s.annuity ? AnnuityScheduleFlows(table, s.amount) : DifferentiatedScheduleFlows(table, s.amount);
     s.fullCreditCost = FullCreditCostPercent(flows);
     s.fullCreditCostAmount = Round2(FullCreditCostAmount(flows));
     return s;

@@ -24,8 +24,9 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     setObjectName(QStringLiteral("Form2"));
     CreateGrid(QStringLiteral("Cellaro1"), QStringLiteral("VScroll1"), 9015, 15);
     Label1 = CreateLabel(QStringLiteral("Label1"), 240, 6240, 3015, 495, Qt::AlignHCenter | Qt::AlignTop);
-    // One line in the free strip between the grid and the controls below it.
-    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 120, 6015, 9060, 225);
+    // One line in the bottom row, beside the chart button, level with its
+    // caption.
+    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 240, 6960, 7560, 255);
 
     DTPicker1 = new QDateEdit(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
