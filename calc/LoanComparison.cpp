@@ -5,6 +5,7 @@
 #include "DifferentiatedCalculation.h"
 #include "DifferentiatedSchedule.h"
 #include "PlainTable.h"
+#include "ScheduleFlows.h"
 
 #include <PavoraCore/NumberText.h>
 #include <PavoraCore/VbError.h>
@@ -20,7 +21,11 @@ void RequireMonths(ComparedLoan& loan) {
     if (loan.scheduled() && loan.months.empty()) loan.problem = "В графике платежей нет ни одного месяца.";
 }
 
-std::string Signed(const std::string& text) { return text.front() == '-' || text == "0,00" || text == "0" ? text : "+" + text; }
+// A difference with its sign; one that is zero in every written digit has none.
+std::string Signed(const std::string& text) {
+    const bool zero = text.find_first_of("123456789") == std::string::npos;
+    return text.front() == '-' || zero ? text : "+" + text;
+}
 
 // A row of amounts: both loans' figures and their difference, in kopecks.
 ComparisonRow MoneyRow(const char* caption, const ComparedLoan& a, const ComparedLoan& d,
@@ -29,6 +34,20 @@ ComparisonRow MoneyRow(const char* caption, const ComparedLoan& a, const Compare
     if (a.scheduled()) row.annuity = MoneyText(figure(a));
     if (d.scheduled()) row.differentiated = MoneyText(figure(d));
     if (a.scheduled() && d.scheduled()) row.difference = Signed(MoneyText(Round2(figure(a)) - Round2(figure(d))));
+    return row;
+}
+
+// The full cost of credit of both loans in percent with three decimals, as
+// the schedule windows show it, and the difference where both have one.
+ComparisonRow FullCostRow(const ComparedLoan& a, const ComparedLoan& d) {
+    const auto text = [](const ComparedLoan& loan) {
+        return loan.fullCostPercent ? FixedText(*loan.fullCostPercent, 3) + " %" : std::string("не определена");
+    };
+    ComparisonRow row{"ПСК, % годовых", {}, {}, {}, ComparedSide::None};
+    if (a.scheduled()) row.annuity = text(a);
+    if (d.scheduled()) row.differentiated = text(d);
+    if (a.scheduled() && d.scheduled() && a.fullCostPercent && d.fullCostPercent)
+        row.difference = Signed(FixedText(*a.fullCostPercent - *d.fullCostPercent, 3)) + " %";
     return row;
 }
 
@@ -48,6 +67,7 @@ ComparedLoan CompareAnnuity(const LoanTerms& terms) {
             return loan;
         }
         loan.months = AnnuityScheduleMonths(table);
+        loan.fullCostPercent = FullCreditCostPercent(AnnuityScheduleFlows(table, NumberFromText(terms.amount)));
         loan.totalPaid = Round2(totals.totalPaid);
         loan.interestAndFees = Round2(totals.interestAndFees);
         loan.minimumIncome = NumberFromText(totals.minimumIncome);
@@ -70,6 +90,8 @@ ComparedLoan CompareDifferentiated(const LoanTerms& terms) {
         DateDifferentiatedSchedule(table, terms);
         RoundDifferentiatedSchedule(table, terms);
         loan.months = DifferentiatedScheduleMonths(table, results.monthlyFee);
+        loan.fullCostPercent =
+            FullCreditCostPercent(DifferentiatedScheduleFlows(table, NumberFromText(terms.amount)));
         loan.totalPaid = NumberFromText(results.totalPaid);
         loan.interestAndFees = NumberFromText(results.interestAndFees);
         loan.minimumIncome = NumberFromText(results.minimumIncome);
@@ -100,6 +122,7 @@ std::vector<ComparisonRow> ComparisonRows(const ComparedLoan& a, const ComparedL
     if (both && Round2(a.interestAndFees) > Round2(d.interestAndFees)) overpayment.marked = ComparedSide::Annuity;
     if (both && Round2(d.interestAndFees) > Round2(a.interestAndFees)) overpayment.marked = ComparedSide::Differentiated;
     rows.push_back(overpayment);
+    rows.push_back(FullCostRow(a, d));
     rows.push_back(MoneyRow("Минимальный доход", a, d, [](const ComparedLoan& l) { return l.minimumIncome; }));
 
     ComparisonRow verdict{"Решение банка", {}, {}, {}, ComparedSide::None};

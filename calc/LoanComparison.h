@@ -9,6 +9,7 @@
 #include "LoanTerms.h"
 #include "ScheduleMonth.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ComparedLoan {
     double interestAndFees = 0;         // the overpayment: interest, commissions and fees
     double minimumIncome = 0;
     std::string verdictText;            // the bank's answer for the frame's income
+    // The full cost of credit in percent a year from the schedule's flows;
+    // nothing where the equation has no root.
+    std::optional<double> fullCostPercent;
 
     bool scheduled() const { return problem.empty(); }
     // The debt left after the last payment: a loan whose payment is too
@@ -51,8 +55,8 @@ struct ComparisonRow {
 };
 
 // The term in months, the first and last payments, the total paid, the
-// interest and commissions (the larger of the two marked), the minimum
-// income and the bank's verdict. Amounts are written as MoneyText writes
+// interest and commissions (the larger of the two marked), the full cost of
+// credit (three decimals), the minimum income and the bank's verdict. Amounts are written as MoneyText writes
 // them.
 std::vector<ComparisonRow> ComparisonRows(const ComparedLoan& annuity, const ComparedLoan& differentiated);
 

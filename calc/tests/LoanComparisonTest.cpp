@@ -58,7 +58,7 @@ TEST(LoanComparison, RowsGiveBothFiguresTheSignedDifferenceAndMarkTheLargerOverp
     LoanTerms longer = terms;
     longer.termMonths = "24";
     const std::vector<ComparisonRow> rows = ComparisonRows(CompareAnnuity(terms), CompareDifferentiated(longer));
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows.size(), 8u);
     const struct {
         const char* caption;
         std::string annuity, differentiated, difference;
@@ -68,6 +68,9 @@ TEST(LoanComparison, RowsGiveBothFiguresTheSignedDifferenceAndMarkTheLargerOverp
         {"Последний платеж", "8" + NoBreak + "787,45", "4" + NoBreak + "208,33", "+4" + NoBreak + "579,12"},
         {"Вся сумма выплат банку", "106" + NoBreak + "521,13", "112" + NoBreak + "500,00", "-5" + NoBreak + "978,87"},
         {"Проценты и комиссии", "6" + NoBreak + "521,12", "12" + NoBreak + "500,00", "-5" + NoBreak + "978,88"},
+        // Without fees: the annuity's ПСК is its rate, the differentiated
+        // loan's the rate x 365/360.
+        {"ПСК, % годовых", "12,000 %", "12,167 %", "-0,167 %"},
         {"Минимальный доход", "22" + NoBreak + "210,00", "12" + NoBreak + "916,67", "+9" + NoBreak + "293,33"},
         {"Решение банка", "Эту сумму банк Вам сможет дать", "Эту сумму банк Вам сможет дать", ""},
     };
@@ -159,6 +162,30 @@ TEST(LoanComparison, ALoanWithoutScheduleSaysWhyAndLeavesItsCellsEmpty) {
         EXPECT_NE(row.differentiated, "");
         EXPECT_EQ(row.difference, "");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A differentiated loan at 0 % whose rounded payments fall a kopeck short of
+// the loan (333,33 x 3 on 1000) has no full cost: the row says so and gives
+// no difference; a difference that is zero in every digit carries no sign.
+TEST(LoanComparison, FullCostRowWithoutARootAndWithoutADifference) {
+    LoanTerms shortOfTheLoan = Loan("1000", "3", "0");
+    const ComparedLoan annuity = CompareAnnuity(shortOfTheLoan);
+    const ComparedLoan differentiated = CompareDifferentiated(shortOfTheLoan);
+    ASSERT_TRUE(differentiated.scheduled());
+    EXPECT_FALSE(differentiated.fullCostPercent);
+    const ComparisonRow row = ComparisonRows(annuity, differentiated)[5];
+    EXPECT_EQ(row.caption, "ПСК, % годовых");
+    EXPECT_EQ(row.differentiated, "не определена");
+    EXPECT_EQ(row.difference, "");
+
+    const ComparedLoan standard = CompareAnnuity(Standard());
+    const ComparisonRow same = ComparisonRows(standard, standard)[5];
+    EXPECT_EQ(same.annuity, same.differentiated);
+    EXPECT_EQ(same.difference, "0,000 %");
 }
 
 }  // namespace

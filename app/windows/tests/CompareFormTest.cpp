@@ -85,8 +85,13 @@ TEST(CompareForm, FiguresMatchTheScheduleWindowsToTheKopeck) {
         EXPECT_EQ(Text(form, 2, 1), Money(GridNumber(a, am, 2)));
         EXPECT_EQ(Text(form, 3, 1), Money(Trailing(annuity.findChild<QLabel*>("Label3")->text())));
         EXPECT_EQ(Text(form, 4, 1), Money(Trailing(annuity.findChild<QLabel*>("Label4")->text())));
-        EXPECT_EQ(Text(form, 5, 1), Money(NumberFromText(annuity.findChild<QLineEdit*>("annXrenVam")->text().toStdString())));
-        EXPECT_EQ(Text(form, 6, 1), annuity.findChild<QLabel*>("annINFO")->text());
+        // The full cost as the schedule window's own line shows it.
+        const auto pskOf = [](const QWidget& window) { return window.findChild<QLabel*>("LabelPSK")->text(); };
+        EXPECT_TRUE(pskOf(annuity).endsWith(QStringLiteral(": ") + Text(form, 5, 1).remove(QStringLiteral(" %"))) ||
+                    pskOf(annuity).endsWith(QStringLiteral(": ") + Text(form, 5, 1) + QStringLiteral(" годовых")))
+            << pskOf(annuity).toStdString() << " / " << Text(form, 5, 1).toStdString();
+        EXPECT_EQ(Text(form, 6, 1), Money(NumberFromText(annuity.findChild<QLineEdit*>("annXrenVam")->text().toStdString())));
+        EXPECT_EQ(Text(form, 7, 1), annuity.findChild<QLabel*>("annINFO")->text());
 
         const DifferentiatedResults results = main.differentiatedResults();
         EXPECT_EQ(Text(form, 0, 2), QString::number(dm));
@@ -94,8 +99,11 @@ TEST(CompareForm, FiguresMatchTheScheduleWindowsToTheKopeck) {
         EXPECT_EQ(Text(form, 2, 2), Money(GridNumber(d, dm, 6)));
         EXPECT_EQ(Text(form, 3, 2), Money(NumberFromText(results.totalPaid)));
         EXPECT_EQ(Text(form, 4, 2), Money(NumberFromText(results.interestAndFees)));
-        EXPECT_EQ(Text(form, 5, 2), Money(NumberFromText(results.minimumIncome)));
-        EXPECT_EQ(Text(form, 6, 2), QString::fromStdString(results.verdictText));
+        EXPECT_TRUE(pskOf(differentiated).endsWith(QStringLiteral(": ") + Text(form, 5, 2).remove(QStringLiteral(" %"))) ||
+                    pskOf(differentiated).endsWith(QStringLiteral(": ") + Text(form, 5, 2) + QStringLiteral(" годовых")))
+            << pskOf(differentiated).toStdString() << " / " << Text(form, 5, 2).toStdString();
+        EXPECT_EQ(Text(form, 6, 2), Money(NumberFromText(results.minimumIncome)));
+        EXPECT_EQ(Text(form, 7, 2), QString::fromStdString(results.verdictText));
 
         const QList<QPointF> annuityDebt = Series(form, "DebtChart", "Аннуитетный")->points();
         const QList<QPointF> annuityPayment = Series(form, "PaymentChart", "Аннуитетный")->points();
