@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# check-install.sh PACKAGE_TREE VERSION SOURCE_DIR
+# Installs orvel and pavora-controls-dev into this system as a user would
+# (apt-get install ./orvel_*.deb ./pavora-controls-dev_*.deb), runs the
+# installed program, builds a program outside the source tree against the
+# installed grid control (find_package(Cellaro) from /usr), and removes both
+# packages again. The system ends as it began also when a step fails or the
+# test is interrupted: the removal runs in a trap, and the list of installed
+# packages is compared before and after.
+#
+# Runs only as root with dpkg and apt-get, and never while either package is
+# installed already (the test would change that system); it is skipped
+# (exit 77) then. Everything the packages depend on is installed by
+# scripts/setup.sh: apt-get must not download anything.
+set -uo pipefail
+tree=$(cd "$1" && pwd) version=$2 source=$3
+arch=$(dpkg --print-architecture 2>/dev/null)
+skip() { echo "skipped: $*"; exit 77; }
+[ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
+command -v apt-get >/dev/null && command -v dpkg-query >/dev/null || skip "no dpkg and apt-get here"
+
+# One run at a time on this machine: work trees beside this one run the
+# same test against the same system.
+exec 9>/var/lock/pavora-package-install.lock
+flock -w 900 9 || { echo "FAIL: another run of this test holds the lock" >&2; exit 1; }
+
+packages=(orvel pavora-controls-dev)
+debs=()
+for package in "${packages[@]}"; do
+  debs+=("$tree/${package}_${version}_${arch}.deb")
+  [ -f "${debs[-1]}" ] || { echo "FAIL: no package ${debs[-1]}" >&2; exit 1; }
+done
+
+# What dpkg and apt know of the installed packages: everything the test
+# could leave changed.
+known() {
+  dpkg-query -W -f='${db:Status-Status} ${binary:Package} ${Version}\n' | grep -v '^not-installed ' | sort
+  apt-mark showauto | sed 's/^/auto /'
+}
+present() {
+  local state
+  state=$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)
+  [ -n "$state" ] && [ "$state" != not-installed ]
+}
+for package in "${packages[@]}"; do
+  present "$package" && skip "$package is installed on this machine already"
+done
+before=$(known)
+
+work=$(mktemp -d)
+apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+finished=0
+cleanup() {
+  local code=$?
+  # Only a run that reached its end passes, whatever ended it otherwise.
+  [ $finished -eq 1 ] || [ $code -ne 0 ] || code=1
+  trap - EXIT INT TERM HUP
+  local installed=()
+  for package in "${packages[@]}"; do present "$package" && installed+=("$package"); done
+  if [ ${#installed[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge "${installed[@]}" >"$work/purge.log" 2>&1 ||
+      { cat "$work/purge.log" >&2; code=1; }
+  fi
+  if ! diff <(echo "$before") <(known) >&2; then
+    echo "FAIL: the system's packages differ from before the test (< before, > after)" >&2
+    code=1
+  fi
+  rm -rf "$work"
+  exit $code
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+step() { echo "== $*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+step "apt-get install ${debs[*]}"
+# Nothing but the two packages may come in: whatever else they need is
+# installed by scripts/setup.sh, and CI reaches no archive but Debian's.
+others=$("${apt[@]}" --simulate install "${debs[@]}" | sed -n 's/^Inst \([^ ]*\).*/\1/p' | grep -vxE 'orvel|pavora-controls-dev')
+[ -z "$others" ] || fail "installing the packages would also install: $others (add them to scripts/setup.sh)"
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" install "${debs[@]}" || fail "apt-get install failed"
+for package in "${packages[@]}"; do
+  [ "$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$package")" = "installed $version" ] ||
+    fail "$package $version is not installed"
+done
+
+step "every binary finds its libraries"
+while read -r file; do
+  [ -f "$file" ] && [[ $(file -b "$file") == ELF* ]] || continue
+  if ldd "$file" | grep 'not found'; then fail "$file misses libraries"; fi
+done < <(dpkg -L "${packages[@]}")
+# The system's library folder, also as /lib where /lib is a link to /usr/lib.
+libraries=$(ldd /usr/bin/orvel)
+from_system='libCellaro\.so\.6 => (/usr)?/lib/[^ ]*/libCellaro\.so\.6 '
+[[ $libraries =~ $from_system ]] ||
+  fail "orvel does not load libCellaro from /usr: $libraries"
+
+# The program as a user without any settings runs it, with nothing of the
+# build's environment.
+home=$work/home
+mkdir -p "$home/Desktop"
+user=(env -i "HOME=$home" PATH=/usr/bin:/bin LANG=C.UTF-8)
+
+step "orvel --version"
+[ "$("${user[@]}" orvel --version)" = "orvel $version" ] || fail "orvel --version says «$("${user[@]}" orvel --version)»"
+
+step "/usr/bin/orvel export"
+"${user[@]}" /usr/bin/orvel export annuity --amount 100000 --term 12 --rate 12 --date 05.03.2026 ||
+  fail "orvel export failed"
+export_file=$home/Desktop/pav6-annplat.txt
+[ "$(wc -l < "$export_file")" -eq 34 ] || fail "the export of 12 months has $(wc -l < "$export_file") lines, not 34"
+[[ $(iconv -f WINDOWS-1251 -t UTF-8 "$export_file") == *$'\r\n12\t'* ]] || fail "the export lacks month 12"
+
+step "the manual page, the bash completion and the desktop entry"
+if command -v man >/dev/null; then
+  [ "$(man -w orvel)" = /usr/share/man/man1/orvel.1.gz ] || fail "man finds $(man -w orvel)"
+fi
+loaded=$(bash -c 'source /usr/share/bash-completion/bash_completion && __load_completion orvel && complete -p orvel')
+[ "$loaded" = "complete -F _orvel orvel" ] || fail "bash does not load the completion of orvel from /usr: $loaded"
+grep -qx 'Name=Pavora v6' /usr/share/applications/orvel.desktop || fail "no Pavora in the application menu"
+
+step "a program outside the tree: find_package(Cellaro) from /usr"
+outside=$work/outside
+env -u CMAKE_PREFIX_PATH cmake -S "$source/grid/control/tests/outside" -B "$outside" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null || fail "the outside program does not configure"
+grep -qx 'Cellaro_DIR:PATH=/usr/lib/[^/]*/cmake/Cellaro' "$outside/CMakeCache.txt" ||
+  fail "CMake took Cellaro from $(grep '^Cellaro_DIR' "$outside/CMakeCache.txt")"
+cmake --build "$outside" >/dev/null || fail "the outside program does not build"
+(cd "$outside" && QT_QPA_PLATFORM=offscreen ./cellaro_outside) || fail "the outside program failed"
+
+step "apt-get purge ${packages[*]}"
+files=$(dpkg -L "${packages[@]}" | while read -r file; do [ -f "$file" ] && echo "$file"; done)
+DEBIAN_FRONTEND=noninteractive "${apt[@]}" purge "${packages[@]}" || fail "apt-get purge failed"
+for package in "${packages[@]}"; do
+  present "$package" && fail "$package is still installed"
+done
+while read -r file; do
+  [ ! -e "$file" ] || fail "$file is left after the removal"
+done <<< "$files"
+finished=1
+echo "installed, used and removed both packages"
