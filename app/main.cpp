@@ -1,10 +1,11 @@
 // orvel: the consumer-loan calculator. Without arguments it opens the main
 // window; `orvel export ...`, `orvel print ...` and `orvel summary ...` are
-// the batch mode, which needs no display.
-#include "BatchExport.h"
-#include "BatchPrint.h"
+// the batch mode, which needs no display; `orvel help` (--help, -h) and `orvel --version` answer
+// on standard output. A bad command line (status 2) gets its one-line error
+// and the hint to the help on standard error.
+#include "BatchCommands.h"
 #include "BatchSchedule.h"
-#include "BatchSummary.h"
+#include "CommandLineHelp.h"
 #include "OneLineText.h"
 #include "WindowMode.h"
 
@@ -13,6 +14,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -24,45 +26,67 @@ bool DisplayAvailable() {
     return !platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland");
 }
 
+QString Help() {
+    std::vector<CommandHelp> commands = {WindowCommandHelp()};
+    for (CommandHelp& command : BatchCommandsHelp()) commands.push_back(std::move(command));
+    return ProgramHelp(commands);
+}
+
+// The status of a command line's run; after a bad command line, the hint.
+int Finish(int status, QTextStream& err) {
+    if (status == 2) err << MoreHelpLine() << Qt::endl;
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The batch mode touches no window-system resource.
+    QTextStream out(stdout);
+    QTextStream err(stderr);
     const QByteArray command = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
-    if (command == "export" || command == "print" || command == "summary") {
+
+    // The batch mode touches no window-system resource.
+    if (const BatchCommandEntry* batch = FindBatchCommand(command)) {
         // The words as given, before anything decodes them.
         QList<QByteArray> args;
         for (int i = 2; i < argc; ++i) args << QByteArray(argv[i]);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        if (command == "print") {
-            // Printing needs fonts but no display: Qt's offscreen platform.
+        std::unique_ptr<QCoreApplication> app;
+        if (batch->drawsText) {
+            // Fonts but no display: Qt's offscreen platform.
             qputenv("QT_QPA_PLATFORM", "offscreen");
-            QGuiApplication app(argc, argv);
-            return RunBatchPrint(args, out, err);
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
         }
-        QCoreApplication app(argc, argv);
-        return command == "summary" ? RunBatchSummary(args, out, err) : RunBatchExport(args, out, err);
+        return Finish(batch->run(args, out, err), err);
     }
 
-    QTextStream err(stderr);
     QList<QByteArray> words;
     for (int i = 1; i < argc; ++i) words << QByteArray(argv[i]);
     QString error;
     const std::optional<QStringList> decoded = DecodeUtf8Words(words, error);
     if (!decoded) {
         err << "orvel: " << OneLineText(error) << Qt::endl;
-        return 2;
+        return Finish(2, err);
     }
     const QStringList& args = *decoded;
-    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        QTextStream(stdout) << WindowUsage() << BatchUsage();
+    if (command == "help" || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        out << Help();
         return 0;
+    }
+    if (args.contains(QLatin1String("--version"))) {
+        out << VersionLine() << Qt::endl;
+        return 0;
+    }
+    // Any other first word that is no option names a command there is not.
+    if (!command.isEmpty() && !command.startsWith('-')) {
+        err << "orvel: " << OneLineText(QStringLiteral("неизвестная команда «%1»").arg(args[0])) << Qt::endl;
+        return Finish(2, err);
     }
     WindowOptions options;
     if (!ParseWindowOptions(args, options, error)) {
-        err << "orvel: " << error << Qt::endl << WindowUsage() << BatchUsage();
-        return 2;
+        err << "orvel: " << OneLineText(error) << Qt::endl;
+        return Finish(2, err);
     }
     if (!DisplayAvailable()) {
         err << "orvel: нет дисплея (DISPLAY и WAYLAND_DISPLAY не заданы); без окон работает пакетный режим "

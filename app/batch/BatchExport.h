@@ -18,5 +18,6 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err);
 // would be written under a different name.
 int RunBatchExport(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
 
-// The usage text.
-QString BatchUsage();
+struct BatchCommand;
+// The command's name, help and output, as the batch commands share them.
+const BatchCommand& ExportCommand();

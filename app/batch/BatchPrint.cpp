@@ -9,20 +9,21 @@
 
 #include <QDir>
 
-namespace {
-
-const BatchCommand PrintCommand{"print", "--pdf"};
-
-}  // namespace
+const BatchCommand& PrintCommand() {
+    static const BatchCommand command{
+        "print", "напечатать график платежей (A4) на принтер по умолчанию или в PDF",
+        "--pdf", "файл PDF вместо принтера"};
+    return command;
+}
 
 int RunBatchPrint(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {
-    const std::optional<QStringList> words = DecodeBatchWords(PrintCommand, args, err);
+    const std::optional<QStringList> words = DecodeBatchWords(PrintCommand(), args, err);
     return words ? RunBatchPrint(*words, out, err) : 2;
 }
 
 int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
     BatchSchedule s;
-    if (const int status = PrepareBatchSchedule(PrintCommand, args, s, err)) return status;
+    if (const int status = PrepareBatchSchedule(PrintCommand(), args, s, err)) return status;
     const auto print = [&s](Printer& printer) {
         if (s.annuity)
             PrintAnnuitySchedule(printer, s.fields.annuityTerms(), s.totals, s.table);
@@ -40,7 +41,7 @@ int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
         report = PrintOnDefaultPrinter(s.annuity ? AnnuityPrintFileName : DifferentiatedPrintFileName, print);
     }
     if (!report.error.isEmpty()) {
-        BatchSay(PrintCommand, err, report.error);
+        BatchSay(PrintCommand(), err, report.error);
         return 1;
     }
     if (report.toPdf)

@@ -19,3 +19,7 @@ int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // The same from the words as the system passed them (non-UTF-8: status 2).
 int RunBatchPrint(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
+
+struct BatchCommand;
+// The command's name, help and output, as the batch commands share them.
+const BatchCommand& PrintCommand();

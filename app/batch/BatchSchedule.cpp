@@ -13,6 +13,7 @@
 #include <PavoraCore/VbError.h>
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +78,7 @@ void CheckOutPath(const QString& outPath, const QString& settingsPath) {
 Request Parse(const QStringList& args, const BatchCommand& command) {
     const QString outputOption = QString::fromLatin1(command.outputOption ? command.outputOption : "");
     const QString switchOption = QString::fromLatin1(command.switchOption ? command.switchOption : "");
+    const std::vector<OptionHelp> options = BatchOptions(command);
     if (args.isEmpty()) throw UsageError{QStringLiteral("не указан вид кредита: annuity или differentiated")};
     Request request;
     if (args[0] == QLatin1String("annuity"))
@@ -95,9 +97,8 @@ Request Parse(const QStringList& args, const BatchCommand& command) {
             request.switchGiven = true;
             continue;
         }
-        const bool known = IsFieldOption(option) || option == QLatin1String("--settings") ||
-                           (!outputOption.isEmpty() && option == outputOption) ||
-                           option == QLatin1String("--ratio") || option == QLatin1String("--date");
+        const bool known = std::any_of(options.begin(), options.end(),
+                                       [&](const OptionHelp& o) { return o.name == option; });
         if (!known) throw UsageError{QStringLiteral("неизвестный параметр «%1»").arg(args[i])};
         QString missing;
         const std::optional<QString> taken = TakeOptionValue(args, i, word, missing);
@@ -134,7 +135,76 @@ Request Parse(const QStringList& args, const BatchCommand& command) {
     return request;
 }
 
+// What each input field's option gives, for the help. The ranges come from
+// the fields' rules, and "(annuity)" marks an option that only the annuity
+// frame has a field for.
+struct FieldOptionText {
+    const char* option;
+    const char* value;
+    const char* text;
+};
+constexpr FieldOptionText FieldOptionTexts[] = {
+    {"--amount", "СУММА", "сумма кредита"},
+    {"--term", "МЕСЯЦЕВ", "срок кредита в месяцах"},
+    {"--payment", "ПЛАТЕЖ", "желаемый ежемесячный платеж вместо рассчитанного"},
+    {"--rate", "%", "годовая ставка"},
+    {"--fee1", "%", "ежемесячная комиссия №1, % от суммы кредита"},
+    {"--fee2", "%", "ежемесячная комиссия №2, % от суммы кредита"},
+    {"--one-off", "КОМИССИЯ", "разовая комиссия, с первым платежом"},
+    {"--first-year", "КОМИССИЯ", "ежегодная комиссия за первый год"},
+    {"--later-years", "КОМИССИЯ", "ежегодная комиссия за каждый следующий год"},
+    {"--income", "ДОХОД", "ежемесячный доход заемщика"},
+};
+
+// "1000..1000000": what the field keeps its text to; empty without a limit.
+QString RangeOf(const FieldRule& rule) {
+    if (!rule.limit) return QString();
+    return rule.minimumText + QStringLiteral("..") + rule.limitText;
+}
+
+OptionHelp FieldOptionHelp(const QString& option) {
+    OptionHelp help{option, QStringLiteral("ЗНАЧЕНИЕ"), QString()};
+    for (const FieldOptionText& text : FieldOptionTexts) {
+        if (option != QLatin1String(text.option)) continue;
+        help.value = QString::fromUtf8(text.value);
+        help.text = QString::fromUtf8(text.text);
+    }
+    const std::optional<FieldId> annuity = FieldForOption(LoanKind::Annuity, option);
+    const std::optional<FieldId> differentiated = FieldForOption(LoanKind::Differentiated, option);
+    const QString annuityRange = annuity ? RangeOf(InputFieldOf(*annuity).rule) : QString();
+    const QString differentiatedRange = differentiated ? RangeOf(InputFieldOf(*differentiated).rule) : QString();
+    if (!differentiated)
+        help.text = QStringLiteral("(annuity) ") + help.text;
+    if (annuity && differentiated && annuityRange != differentiatedRange)
+        help.text += QStringLiteral(", %1 (annuity) или %2 (differentiated)").arg(annuityRange, differentiatedRange);
+    else if (const QString range = annuity ? annuityRange : differentiatedRange; !range.isEmpty())
+        help.text += QStringLiteral(", ") + range;
+    return help;
+}
+
 }  // namespace
+
+std::vector<OptionHelp> BatchOptions(const BatchCommand& command) {
+    const QString only = QStringLiteral("(%1) ").arg(QString::fromLatin1(command.name));
+    std::vector<OptionHelp> options = {
+        {QStringLiteral("--settings"), QStringLiteral("ФАЙЛ"), QStringLiteral("файл настроек, с которого начинаются поля")},
+    };
+    if (command.outputOption)
+        options.push_back({QString::fromLatin1(command.outputOption), QStringLiteral("ФАЙЛ"),
+                           only + QString::fromUtf8(command.outputText)});
+    if (command.switchOption)
+        options.push_back({QString::fromLatin1(command.switchOption), QString(), only + QString::fromUtf8(command.switchText)});
+    for (const InputField& field : InputFieldTable()) {
+        const QString option = QString::fromLatin1(field.option);
+        if (std::none_of(options.begin(), options.end(), [&](const OptionHelp& o) { return o.name == option; }))
+            options.push_back(FieldOptionHelp(option));
+    }
+    options.push_back({QStringLiteral("--ratio"), QStringLiteral("30..70"),
+                       QStringLiteral("какую долю дохода, %, банк допускает на платеж")});
+    options.push_back({QStringLiteral("--date"), QStringLiteral("ДД.ММ.ГГГГ"),
+                       QStringLiteral("дата первого платежа, по умолчанию сегодня")});
+    return options;
+}
 
 void BatchSay(const BatchCommand& command, QTextStream& stream, const QString& message) {
     stream << "orvel " << command.name << ": " << OneLineText(message) << Qt::endl;

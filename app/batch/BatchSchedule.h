@@ -5,6 +5,7 @@
 // result goes differs.
 
 #include "AnnuitySchedule.h"
+#include "CommandLineHelp.h"
 #include "DifferentiatedCalculation.h"
 #include "InputFields.h"
 #include "PlainTable.h"
@@ -15,18 +16,32 @@
 #include <QStringList>
 #include <QTextStream>
 #include <optional>
+#include <vector>
 
-// One batch command: its name in messages, its output option (none: the
-// command writes no file) and the file on the desktop that it writes when the
-// option is not given (none: the command has a destination of its own then),
-// and an option without a value that only this command takes.
+// One batch command: its name in messages, what it does (for the help), its
+// output option (none: the command writes no file) and what that gives, the
+// file on the desktop that it writes when the option is not given (none: the
+// command has a destination of its own then), and an option without a value
+// that only this command takes, with what it does.
 struct BatchCommand {
     const char* name;
+    const char* text;
     const char* outputOption = nullptr;
+    const char* outputText = nullptr;
     const char* annuityFileName = nullptr;
     const char* differentiatedFileName = nullptr;
     const char* switchOption = nullptr;  // such as "--json"
+    const char* switchText = nullptr;
 };
+
+// The words that name the loan kind, the first word after the command.
+inline constexpr const char* LoanKindWords = "annuity|differentiated";
+
+// The options the command takes, in the order the help lists them: the
+// settings file, the command's output and its switch (where it has them),
+// each input field's option in the order of the field table, the income
+// ratio and the first-payment date. The command reads exactly these.
+std::vector<OptionHelp> BatchOptions(const BatchCommand& command);
 
 // A schedule computed from the command line, ready for its output.
 struct BatchSchedule {

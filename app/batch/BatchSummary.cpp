@@ -5,25 +5,26 @@
 
 #include <PavoraCore/VbError.h>
 
-namespace {
-
-const BatchCommand SummaryCommand{"summary", nullptr, nullptr, nullptr, "--json"};
-
-}  // namespace
+const BatchCommand& SummaryCommand() {
+    static const BatchCommand command{
+        "summary", "напечатать итоги, которые показывают окна: строками или одним объектом JSON",
+        nullptr, nullptr, nullptr, nullptr, "--json", "итоги одним объектом JSON вместо строк"};
+    return command;
+}
 
 int RunBatchSummary(const QList<QByteArray>& args, QTextStream& out, QTextStream& err) {
-    const std::optional<QStringList> words = DecodeBatchWords(SummaryCommand, args, err);
+    const std::optional<QStringList> words = DecodeBatchWords(SummaryCommand(), args, err);
     return words ? RunBatchSummary(*words, out, err) : 2;
 }
 
 int RunBatchSummary(const QStringList& args, QTextStream& out, QTextStream& err) {
     BatchSchedule schedule;
-    if (const int status = PrepareBatchSchedule(SummaryCommand, args, schedule, err)) return status;
+    if (const int status = PrepareBatchSchedule(SummaryCommand(), args, schedule, err)) return status;
     LoanSummary summary;
     try {
         summary = SummarizeLoan(schedule);
     } catch (const VbError& e) {
-        BatchSay(SummaryCommand, err, QStringLiteral("расчет не удался: ") + QString::fromStdString(e.description()));
+        BatchSay(SummaryCommand(), err, QStringLiteral("расчет не удался: ") + QString::fromStdString(e.description()));
         return 1;
     }
     if (schedule.switchGiven)

@@ -20,3 +20,7 @@ int RunBatchSummary(const QStringList& args, QTextStream& out, QTextStream& err)
 // The same from the words as the system passed them: a word that is not
 // UTF-8 is refused (exit status 2).
 int RunBatchSummary(const QList<QByteArray>& args, QTextStream& out, QTextStream& err);
+
+struct BatchCommand;
+// The command's name, help and switch, as the batch commands share them.
+const BatchCommand& SummaryCommand();

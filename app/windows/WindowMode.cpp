@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QtDebug>
+#include <algorithm>
 
 namespace {
 
@@ -81,35 +82,57 @@ int RunScript(Form1& form, const WindowOptions& options) {
     return 0;
 }
 
+// The window's options: the one table the reading below and the help use.
+struct WindowOption {
+    OptionHelp help;
+    void (*take)(WindowOptions& options, const QString& value);
+};
+
+const std::vector<WindowOption>& WindowOptionTable() {
+    static const std::vector<WindowOption> table = {
+        {{QStringLiteral("--settings"), QStringLiteral("ФАЙЛ"),
+          QStringLiteral("файл настроек вместо обычного, из ~/.config/Tolvane")},
+         [](WindowOptions& o, const QString& value) { o.settingsPath = value; }},
+        {{QStringLiteral("--click"), QStringLiteral("КНОПКА"),
+          QStringLiteral("(окно) нажать кнопку с этим именем, когда окно показано; можно повторять")},
+         [](WindowOptions& o, const QString& value) { o.clicks << value; }},
+        {{QStringLiteral("--hover"), QStringLiteral("ИМЯ@X,Y"),
+          QStringLiteral("(окно) после нажатий навести мышь на элемент в эту точку; можно повторять")},
+         [](WindowOptions& o, const QString& value) { o.hovers << value; }},
+        {{QStringLiteral("--screenshot"), QStringLiteral("ФАЙЛ"),
+          QStringLiteral("(окно) снимок окна, открытого последним, в PNG; затем выход без сохранения")},
+         [](WindowOptions& o, const QString& value) { o.screenshot = value; }},
+    };
+    return table;
+}
+
 }  // namespace
 
 bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString& error) {
     for (int i = 0; i < args.size(); ++i) {
         const CommandLineOption word = SplitOption(args[i]);
-        const QString& option = word.name;
-        QString* target = nullptr;
-        if (option == QLatin1String("--settings")) target = &options.settingsPath;
-        else if (option == QLatin1String("--screenshot")) target = &options.screenshot;
-        else if (option != QLatin1String("--click") && option != QLatin1String("--hover")) {
+        const auto& table = WindowOptionTable();
+        const auto known = std::find_if(table.begin(), table.end(),
+                                        [&](const WindowOption& o) { return o.help.name == word.name; });
+        if (known == table.end()) {
             error = QStringLiteral("неизвестный параметр «%1»").arg(args[i]);
             return false;
         }
         const std::optional<QString> taken = TakeOptionValue(args, i, word, error);
         if (!taken) return false;
-        const QString& value = *taken;
-        if (value.isEmpty()) {
-            error = QStringLiteral("%1: пустое значение").arg(option);
+        if (taken->isEmpty()) {
+            error = QStringLiteral("%1: пустое значение").arg(word.name);
             return false;
         }
-        if (target) *target = value;
-        else if (option == QLatin1String("--hover")) options.hovers << value;
-        else options.clicks << value;
+        known->take(options, *taken);
     }
     return true;
 }
 
-QString WindowUsage() {
-    return QStringLiteral("Использование: orvel [--settings ФАЙЛ]\n");
+CommandHelp WindowCommandHelp() {
+    CommandHelp help{QString(), {}, QStringLiteral("главное окно калькулятора")};
+    for (const WindowOption& option : WindowOptionTable()) help.options.push_back(option.help);
+    return help;
 }
 
 int RunWindowMode(int& argc, char** argv, const WindowOptions& options) {

@@ -8,6 +8,8 @@
 // after the clicks, moves the mouse over the named control to that point in
 // its pixels, as for a chart's hover box in a picture.
 
+#include "CommandLineHelp.h"
+
 #include <QStringList>
 
 struct WindowOptions {
@@ -21,7 +23,8 @@ struct WindowOptions {
 // missing value.
 bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString& error);
 
-QString WindowUsage();
+// The window's usage and options, for `orvel --help`.
+CommandHelp WindowCommandHelp();
 
 // Runs the windows until the program ends; returns the exit status.
 int RunWindowMode(int& argc, char** argv, const WindowOptions& options);

@@ -39,19 +39,24 @@ while IFS='|' read -r line expected; do
     status=1
   fi
 done <<EOF_CASES
-orvel |export help print
+orvel |export help print summary
+orvel s|summary
 orvel ex|export
-orvel -|--click --help --screenshot --settings --version -h
-orvel --settings 01.bdat -|--click --screenshot --settings
+orvel -|--click --help --hover --screenshot --settings --version -h
+orvel --settings 01.bdat -|--click --hover --screenshot --settings
 orvel --settings |$files
 orvel --settings=sch|schedule.pdf schedule.txt
 orvel --screenshot |$files
 orvel --click |
+orvel --hover |
 orvel export |annuity differentiated
 orvel print d|differentiated
 orvel export annuity --o|--one-off --out
 orvel print annuity --p|--payment --pdf
 orvel print differentiated --out|
+orvel summary annuity --j|--json
+orvel summary differentiated --o|--one-off
+orvel summary |annuity differentiated
 orvel export differentiated --la|--later-years
 orvel export annuity --out |$files
 orvel export annuity --out=|$files

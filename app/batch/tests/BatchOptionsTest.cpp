@@ -1,0 +1,99 @@
+// The batch commands' options as the help shows them: one list per command
+// that the command reads its words with, each option with its value's name
+// and a text, the ranges taken from the fields' rules.
+#include "BatchCommands.h"
+#include "BatchExport.h"
+#include "BatchPrint.h"
+#include "BatchSchedule.h"
+
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const OptionHelp* Find(const std::vector<OptionHelp>& options, const char* name) {
+    for (const OptionHelp& option : options)
+        if (option.name == QLatin1String(name)) return &option;
+    return nullptr;
+}
+
+// Every option a command reads is in its list, with a value's name and a
+// text, once; a field option added to the field table without its help text
+// fails here.
+TEST(BatchOptions, EachCommandListsEveryOptionOnceWithValueAndText) {
+    for (const BatchCommandEntry& entry : BatchCommands()) {
+        SCOPED_TRACE(entry.command.name);
+        const std::vector<OptionHelp> options = BatchOptions(entry.command);
+        std::set<QString> names;
+        for (const OptionHelp& option : options) {
+            EXPECT_TRUE(names.insert(option.name).second) << option.name.toStdString();
+            EXPECT_FALSE(option.value.isEmpty()) << option.name.toStdString();
+            EXPECT_NE(option.value, QStringLiteral("ЗНАЧЕНИЕ")) << option.name.toStdString();
+            EXPECT_FALSE(option.text.isEmpty()) << option.name.toStdString();
+        }
+        for (const InputField& field : InputFieldTable())
+            EXPECT_TRUE(names.count(QString::fromLatin1(field.option))) << field.option;
+        for (const char* fixed : {"--settings", "--ratio", "--date"}) EXPECT_TRUE(names.count(fixed)) << fixed;
+        EXPECT_TRUE(names.count(entry.command.outputOption));
+    }
+    // Each command has its own output and not the other's.
+    EXPECT_TRUE(Find(BatchOptions(ExportCommand()), "--out"));
+    EXPECT_FALSE(Find(BatchOptions(ExportCommand()), "--pdf"));
+    EXPECT_TRUE(Find(BatchOptions(PrintCommand()), "--pdf"));
+    EXPECT_FALSE(Find(BatchOptions(PrintCommand()), "--out"));
+}
+
+// The texts name the range the field keeps its value to, per loan kind where
+// the kinds differ, and mark what only the annuity frame has.
+TEST(BatchOptions, TextsTakeRangesAndKindsFromTheFieldRules) {
+    const struct {
+        const char* option;
+        const char* text;
+    } cases[] = {
+        {"--amount", "сумма кредита, 1000..1000000"},
+        {"--term", "срок кредита в месяцах, 1..600"},
+        {"--rate", "годовая ставка, 0..100"},
+        {"--fee1", "ежемесячная комиссия №1, % от суммы кредита, 0..1,999 (annuity) или 0..0,999 (differentiated)"},
+        {"--payment", "(annuity) желаемый ежемесячный платеж вместо рассчитанного, 100..1000000"},
+        {"--later-years", "(annuity) ежегодная комиссия за каждый следующий год, 0..10000"},
+        {"--income", "ежемесячный доход заемщика"},  // no limit
+    };
+    const std::vector<OptionHelp> options = BatchOptions(ExportCommand());
+    for (const auto& c : cases) {
+        const OptionHelp* option = Find(options, c.option);
+        ASSERT_TRUE(option) << c.option;
+        EXPECT_EQ(option->text, QString::fromUtf8(c.text)) << c.option;
+    }
+}
+
+// The list is what the command reads: every listed option is known to it
+// (given last, without its value, it asks for the value), an unlisted one is
+// refused by name. Nothing is written either way.
+TEST(BatchOptions, TheCommandKnowsExactlyItsListedOptions) {
+    QTemporaryDir dir;
+    const QByteArray settings = dir.filePath(QStringLiteral("none.bdat")).toUtf8();
+    const auto run = [&](const BatchCommandEntry& entry, const QByteArray& option, QString& err) {
+        QString out;
+        QTextStream o(&out), e(&err);
+        return entry.run({"annuity", "--settings", settings, option}, o, e);
+    };
+    for (const BatchCommandEntry& entry : BatchCommands()) {
+        for (const OptionHelp& option : BatchOptions(entry.command)) {
+            QString err;
+            EXPECT_EQ(run(entry, option.name.toUtf8(), err), 2) << option.name.toStdString();
+            EXPECT_TRUE(err.contains(option.name + QStringLiteral(": не указано значение"))) << err.toStdString();
+        }
+        QString err;
+        EXPECT_EQ(run(entry, "--prepay", err), 2);
+        EXPECT_TRUE(err.contains(QStringLiteral("неизвестный параметр «--prepay»"))) << err.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    }
+}
+
+}  // namespace
