@@ -9,7 +9,9 @@ source "$completion"
 
 status=0
 registered=$(complete -p orvel)
-[ "$registered" = "complete -F _orvel orvel" ] || { echo "FAIL: complete -p orvel gives «$registered»" >&2; status=1; }
+[[ $registered =~ ^complete\ -F\ ([^ ]+)\ orvel$ ]] || { echo "FAIL: complete -p orvel gives «$registered»" >&2; exit 1; }
+# The cases below run the function bash runs for orvel.
+complete_function=${BASH_REMATCH[1]}
 
 # Files to complete after --out, --pdf, --settings and --screenshot.
 cd "$(mktemp -d)" || exit 1
@@ -26,7 +28,7 @@ complete_line() {
   [[ $split == *" " ]] && COMP_WORDS+=("")
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   COMPREPLY=()
-  _orvel orvel "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  "$complete_function" orvel "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
