@@ -7,7 +7,7 @@
 
 const BatchCommand& SummaryCommand() {
     static const BatchCommand command{
-        "summary", "напечатать итоги, которые показывают окна: строками или одним объектом JSON",
+        "summary", "вывести итоги, которые показывают окна, строками или объектом JSON",
         nullptr, nullptr, nullptr, nullptr, "--json", "итоги одним объектом JSON вместо строк"};
     return command;
 }

@@ -5,6 +5,7 @@
 #include "BatchExport.h"
 #include "BatchPrint.h"
 #include "BatchSchedule.h"
+#include "BatchSummary.h"
 
 #include "QtPrinters.h"
 
@@ -33,20 +34,29 @@ TEST(BatchOptions, EachCommandListsEveryOptionOnceWithValueAndText) {
         std::set<QString> names;
         for (const OptionHelp& option : options) {
             EXPECT_TRUE(names.insert(option.name).second) << option.name.toStdString();
-            EXPECT_FALSE(option.value.isEmpty()) << option.name.toStdString();
+            // Only the command's switch takes no value.
+            const bool isSwitch = entry.command.switchOption && option.name == QLatin1String(entry.command.switchOption);
+            EXPECT_EQ(option.value.isEmpty(), isSwitch) << option.name.toStdString();
             EXPECT_NE(option.value, QStringLiteral("ЗНАЧЕНИЕ")) << option.name.toStdString();
             EXPECT_FALSE(option.text.isEmpty()) << option.name.toStdString();
         }
         for (const InputField& field : InputFieldTable())
             EXPECT_TRUE(names.count(QString::fromLatin1(field.option))) << field.option;
         for (const char* fixed : {"--settings", "--ratio", "--date"}) EXPECT_TRUE(names.count(fixed)) << fixed;
-        EXPECT_TRUE(names.count(entry.command.outputOption));
     }
-    // Each command has its own output and not the other's.
-    EXPECT_TRUE(Find(BatchOptions(ExportCommand()), "--out"));
-    EXPECT_FALSE(Find(BatchOptions(ExportCommand()), "--pdf"));
-    EXPECT_TRUE(Find(BatchOptions(PrintCommand()), "--pdf"));
-    EXPECT_FALSE(Find(BatchOptions(PrintCommand()), "--out"));
+    // Each command has its own output or switch and not another's.
+    const struct {
+        const BatchCommand& command;
+        std::set<QString> own;
+    } cases[] = {
+        {ExportCommand(), {"--out"}},
+        {PrintCommand(), {"--pdf"}},
+        {SummaryCommand(), {"--json"}},
+    };
+    for (const auto& c : cases)
+        for (const char* option : {"--out", "--pdf", "--json"})
+            EXPECT_EQ(Find(BatchOptions(c.command), option) != nullptr, c.own.count(option) == 1)
+                << c.command.name << " " << option;
 }
 
 // The texts name the range the field keeps its value to, per loan kind where
@@ -85,9 +95,14 @@ TEST(BatchOptions, TheCommandKnowsExactlyItsListedOptions) {
     };
     for (const BatchCommandEntry& entry : BatchCommands()) {
         for (const OptionHelp& option : BatchOptions(entry.command)) {
+            // The switch, which takes no value, refuses one instead.
+            const bool isSwitch = option.value.isEmpty();
             QString err;
-            EXPECT_EQ(run(entry, option.name.toUtf8(), err), 2) << option.name.toStdString();
-            EXPECT_TRUE(err.contains(option.name + QStringLiteral(": не указано значение"))) << err.toStdString();
+            EXPECT_EQ(run(entry, (option.name + (isSwitch ? QStringLiteral("=1") : QString())).toUtf8(), err), 2)
+                << option.name.toStdString();
+            EXPECT_TRUE(err.contains(option.name + (isSwitch ? QStringLiteral(": параметр без значения")
+                                                             : QStringLiteral(": не указано значение"))))
+                << err.toStdString();
         }
         QString err;
         EXPECT_EQ(run(entry, "--prepay", err), 2);
