@@ -7,6 +7,7 @@
 #include "BatchSchedule.h"
 #include "CommandLineHelp.h"
 #include "OneLineText.h"
+#include "RussianLanguage.h"
 #include "WindowMode.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         } else {
             app = std::make_unique<QCoreApplication>(argc, argv);
         }
+        UseRussianLanguage(*app);
         return Finish(batch->run(args, out, err), err);
     }
 

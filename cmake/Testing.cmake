@@ -1,6 +1,8 @@
 # pavora_add_test(NAME target SOURCES ... LIBS ...)
 # One CTest test per test program. Every test runs on Qt's offscreen platform,
-# so no display is needed, and with the project's sanitizer settings.
+# so no display is needed, with the project's sanitizer settings, and in the
+# C.UTF-8 locale of a fresh machine, under which the program must still
+# speak Russian.
 set(PAVORA_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/cmake/lsan.supp)
 
 function(pavora_add_test name)
@@ -12,7 +14,7 @@ function(pavora_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 600
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PAVORA_LSAN_SUPPRESSIONS}:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;PAVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PAVORA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PAVORA_LSAN_SUPPRESSIONS}:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;PAVORA_SOURCE_DIR=${CMAKE_SOURCE_DIR};PAVORA_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # pavora_add_package_test(NAME library SOURCES ...)

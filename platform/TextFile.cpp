@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "SystemReason.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -7,7 +9,6 @@
 #include <QStringEncoder>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +16,6 @@
 namespace TextFile {
 
 namespace {
-
-QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 QString NotRegularReason() { return QStringLiteral("это не обычный файл"); }
 
@@ -59,7 +58,7 @@ QString WriteTargetProblem(const QString& path) {
 
 bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
     const auto fail = [&](const QString& reason) {
-        if (error) *error = QStringLiteral("Не удалось записать файл %1: %2").arg(path, reason);
+        if (error) *error = QStringLiteral("Не удалось записать файл %1: %2").arg(path, RussianSystemReason(reason));
         return false;
     };
     if (const QString problem = WriteTargetProblem(path); !problem.isEmpty()) return fail(problem);
@@ -85,7 +84,7 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
     }
     // Some filesystems report a full disk only when the data are flushed.
     if (::fsync(file.handle()) != 0) {
-        const QString reason = SystemReason(errno);
+        const QString reason = SystemReasonText(errno);
         file.cancelWriting();
         return fail(reason);
     }
@@ -95,7 +94,7 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
 
 std::optional<QStringList> ReadLines(const QString& path, QString* error) {
     const auto fail = [&](const QString& reason) -> std::optional<QStringList> {
-        if (error) *error = reason;
+        if (error) *error = RussianSystemReason(reason);
         return std::nullopt;
     };
     if (error) error->clear();
@@ -103,19 +102,19 @@ std::optional<QStringList> ReadLines(const QString& path, QString* error) {
     // Look before opening: opening some devices has effects of its own.
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
-        return errno == ENOENT ? std::optional<QStringList>() : fail(SystemReason(errno));
+        return errno == ENOENT ? std::optional<QStringList>() : fail(SystemReasonText(errno));
     if (!S_ISREG(status.st_mode)) return fail(NotRegularReason());
     // Non-blocking, so that a pipe put in the file's place meanwhile never
     // waits for a writer; the type is checked again on what was opened.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? std::optional<QStringList>() : fail(SystemReason(errno));
+    if (fd < 0) return errno == ENOENT ? std::optional<QStringList>() : fail(SystemReasonText(errno));
     QByteArray bytes;
     int readError = 0;
     const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     if (regular && !ReadUpTo(fd, MaxReadBytes + 1, bytes)) readError = errno;
     ::close(fd);
     if (!regular) return fail(NotRegularReason());
-    if (readError) return fail(SystemReason(readError));
+    if (readError) return fail(SystemReasonText(readError));
     if (bytes.size() > MaxReadBytes) {
         // Beyond the cap: drop the byte that told so and the cut line.
         bytes.truncate(MaxReadBytes);

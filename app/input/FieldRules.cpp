@@ -7,6 +7,9 @@
 
 namespace {
 
+// The first whole number that TextFromNumber writes in exponent form (16 digits).
+constexpr double FirstNumberInExponentForm = 1e15;
+
 // What a text reads as: its number, or nothing, and then whether that is
 // because the number lies beyond the double range.
 struct TextReading {
@@ -36,6 +39,11 @@ std::optional<QString> Replacement(const FieldRule& rule, const QString& text, c
     const double value = *reading.value;
     if (!rule.percent && value == 0) return rule.minimumText;
     if (rule.limit && value > *rule.limit) return rule.limitText;
+    // Beyond 15 digits the number would be shown in exponent form once the
+    // field is left ("1,23456789012346E+29"), which the verdict's
+    // leading-number reading takes as 1: refused like a number beyond the
+    // double range.
+    if (!rule.limit && value >= FirstNumberInExponentForm) return previous;
     return std::nullopt;
 }
 

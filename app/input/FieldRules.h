@@ -20,7 +20,9 @@ bool AcceptsKey(FieldId field, QChar character);
 // replacement is itself a change). `startValue` is the percent field's text at
 // start; other fields ignore it. A number beyond the double range (pasted
 // digits) counts as above the limit; in a field without a limit (the income)
-// the change is refused and the field keeps `previous`, its text before it.
+// the change is refused and the field keeps `previous`, its text before it,
+// and so is a number of more than 15 digits, which only the exponent form
+// could show.
 QString ChangedText(FieldId field, const QString& text, const QString& startValue = QString(),
                     const QString& previous = QString());
 

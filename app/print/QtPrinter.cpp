@@ -1,5 +1,6 @@
 #include "QtPrinter.h"
 
+#include "SystemReason.h"
 #include "TextFile.h"
 
 #include <PavoraCore/VbError.h>
@@ -110,7 +111,8 @@ void QtPrinter::Begin() {
         // file with the user's usual permissions.
         const QFileInfo target(pdfPath_);
         QTemporaryFile part(target.dir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-        if (!part.open()) Fail(QStringLiteral("Не удалось создать файл %1: %2").arg(destination(), part.errorString()));
+        if (!part.open())
+            Fail(QStringLiteral("Не удалось создать файл %1: %2").arg(destination(), RussianSystemReason(part.errorString())));
         pdfPartPath_ = part.fileName();
         part.remove();
         printer_->setOutputFileName(pdfPartPath_);
@@ -168,7 +170,7 @@ void QtPrinter::FinishPdf() {
         const QString finalPath = target.isSymLink() ? target.symLinkTarget() : pdfPath_;
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(finalPath).toStdString(), ec);
-        if (ec) error_ = QStringLiteral("Не удалось записать файл %1: %2").arg(destination(), QString::fromLocal8Bit(ec.message().c_str()));
+        if (ec) error_ = QStringLiteral("Не удалось записать файл %1: %2").arg(destination(), SystemReasonText(ec.value()));
     }
     if (!error_.isEmpty()) QFile::remove(part);
 }

@@ -1,5 +1,8 @@
 #include "CompareForm.h"
 
+#include "EnterPressesButtons.h"
+#include "FocusKeeper.h"
+
 #include "ChartView.h"
 #include "ComparisonPrintout.h"
 #include "InputFields.h"
@@ -156,6 +159,10 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     resize(900, 780);
     connect(PrintButton, &QPushButton::clicked, this, &CompareForm::PrintComparison);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // As in the other windows: Qt's focus moves go back to the user's last
+    // control (the table at first), and Enter presses buttons.
+    new FocusKeeper(this, CompareTable);
+    PressButtonsWithEnter(this);
     Refresh();
 }
 

@@ -2,10 +2,13 @@
 
 #include "AnnuityCalculation.h"
 #include "CompareForm.h"
+#include "EnterPressesButtons.h"
+#include "FocusKeeper.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "FullCreditCostLabel.h"
 #include "InputKeyFilter.h"
+#include "MessageText.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
 #include "FormGeometry.h"
@@ -24,7 +27,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSlider>
 
@@ -46,17 +48,18 @@ void ShowChosen(QRadioButton* option, bool chosen) {
     option->setPalette(palette);
 }
 
-// Focus moves that are no move of the user's between controls: the window
-// getting the focus back, or a popup (context menu, calendar) closing.
+// Focus losses that are no move of the user's between controls: the window
+// losing the focus to another, or a popup (context menu, calendar) opening.
 bool IsUserFocusMove(const QFocusEvent& event) {
     return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
 enum class AfterFailedSave { Retry, QuitAnyway, Stay };
 
-AfterFailedSave AskAfterFailedSave(QWidget* parent, const QString& error) {
+AfterFailedSave AskAfterFailedSave(QWidget* parent, const QString& error, const QString& path) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Pavora v6"),
-                    QStringLiteral("Не удалось сохранить настройки: %1").arg(error), QMessageBox::NoButton, parent);
+                    WithPathOnItsOwnLine(QStringLiteral("Не удалось сохранить настройки.\n%1").arg(error), path),
+                    QMessageBox::NoButton, parent);
     QPushButton* retry = box.addButton(QStringLiteral("Повторить"), QMessageBox::AcceptRole);
     QPushButton* quit = box.addButton(QStringLiteral("Выйти без сохранения"), QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(QStringLiteral("Вернуться"), QMessageBox::RejectRole);
@@ -114,8 +117,6 @@ void Form1::Load() {
     c_.Option5->setChecked(true);
     ApplyCommissionMode();
 
-    // A later first payment would give the longest schedules dates past 9999.
-    c_.annDTPicker2->setMaximumDate(QDateFromDate(LatestFirstPaymentDate()));
     c_.annDTPicker2->setDate(QDateFromDate(Today()));
     inputs_.firstPaymentDate = Today();
 }
@@ -160,18 +161,23 @@ void Form1::Connect() {
     connect(c_.deffGRAFPLAT, &QPushButton::clicked, this, &Form1::OpenDifferentiatedSchedule);
     connect(c_.exitoff, &QPushButton::clicked, this, &QWidget::close);
     connect(c_.CompareButton, &QPushButton::clicked, this, &Form1::OpenComparison);
+
+    auto* focus = new FocusKeeper(this, c_.fields[int(FieldId::annSUMMbank)]);
+    focus->setReturnAllowed([this](QWidget* control) { return MayTakeFocusBack(control); });
+    connect(focus, &FocusKeeper::UserEntered, this, &Form1::OnUserEntered);
+    PressButtonsWithEnter(this);
 }
 
 QString Form1::annTwoPlat() const { return c_.annTwoPlat->text(); }
 
-void Form1::setDeffGRAFPLATEnabled(bool enabled) { SetEnabledQuietly(c_.deffGRAFPLAT, enabled); }
+void Form1::setDeffGRAFPLATEnabled(bool enabled) { c_.deffGRAFPLAT->setEnabled(enabled); }
 
 void Form1::restoreDifferentiatedClearedState() {
     ShowDifferentiatedResults(ClearedDifferentiatedResults());
-    SetEnabledQuietly(c_.deffRASCHET, true);
+    c_.deffRASCHET->setEnabled(true);
 }
 
-void Form1::setAnnRASCHETEnabled(bool enabled) { SetEnabledQuietly(c_.annRASCHET, enabled); }
+void Form1::setAnnRASCHETEnabled(bool enabled) { c_.annRASCHET->setEnabled(enabled); }
 
 QWidget* Form1::annuityScheduleWindow() const { return form3_ && form3_->isVisible() ? form3_.data() : nullptr; }
 
@@ -187,8 +193,12 @@ std::optional<FieldId> Form1::FieldOf(const QObject* object) const {
     return std::nullopt;
 }
 
-// The change rules, after every change of the text whatever made it.
+// The change rules, after every change of the text whatever made it. A new
+// text (typed, pasted, from the context menu) first runs the field's entry
+// rule, whatever brought the focus there: results of the old text must not
+// stay on screen beside the new one.
 void Form1::OnTextChanged(FieldId field, const QString& text) {
+    if (text != inputs_.text(field)) OnUserEntered(c_.fields[int(field)]);
     inputs_.setText(field, text);
     ShowFieldText(field);
 }
@@ -205,11 +215,36 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             inputs_.leave(*field);
             ShowFieldText(*field);
         }
-    } else if (event->type() == QEvent::FocusIn && !quietFocus_ && !exiting_ &&
-               IsUserFocusMove(*static_cast<QFocusEvent*>(event))) {
-        if (const auto it = focusGain_.find(watched); it != focusGain_.end()) OnFocusGained(it->second);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Entering a control by the user's own move runs its rule; Qt's and the
+// window manager's moves run none (FocusKeeper takes them back).
+void Form1::OnUserEntered(QWidget* control) {
+    if (exiting_) return;
+    if (const auto it = focusGain_.find(control); it != focusGain_.end()) OnFocusGained(it->second);
+}
+
+// The focus goes back to a control only where entering it would clear no
+// results: the annuity schedule window and the differentiated results belong
+// to the inputs as they stand.
+bool Form1::MayTakeFocusBack(QWidget* control) const {
+    const auto it = focusGain_.find(control);
+    if (it == focusGain_.end()) return true;
+    switch (it->second) {
+    case FocusGain::Nothing: return true;
+    case FocusGain::CloseAnnuity:
+    case FocusGain::CloseAnnuityEnableCalculate: return !annuityScheduleWindow();
+    case FocusGain::ClearDifferentiated: return !differentiatedScheduleWindow() && !DifferentiatedResultsShown();
+    }
+    return false;
+}
+
+bool Form1::DifferentiatedResultsShown() const {
+    const DifferentiatedResults cleared = ClearedDifferentiatedResults();
+    return deffResults_.totalPaid != cleared.totalPaid || deffResults_.interestAndFees != cleared.interestAndFees ||
+           deffResults_.minimumIncome != cleared.minimumIncome || deffResults_.verdictText != cleared.verdictText;
 }
 
 void Form1::OnFocusGained(FocusGain effect) {
@@ -218,7 +253,7 @@ void Form1::OnFocusGained(FocusGain effect) {
     case FocusGain::CloseAnnuity: CloseAnnuitySchedule(); break;
     case FocusGain::CloseAnnuityEnableCalculate:
         CloseAnnuitySchedule();
-        SetEnabledQuietly(c_.annRASCHET, true);
+        c_.annRASCHET->setEnabled(true);
         break;
     case FocusGain::ClearDifferentiated:
         CloseDifferentiatedSchedule();
@@ -229,8 +264,8 @@ void Form1::OnFocusGained(FocusGain effect) {
 
 void Form1::ApplyPaymentMode() {
     const bool term = !c_.Option2->isChecked();
-    SetEnabledQuietly(c_.fields[int(FieldId::annMES)], term);
-    SetEnabledQuietly(c_.fields[int(FieldId::annGetPlat)], !term);
+    c_.fields[int(FieldId::annMES)]->setEnabled(term);
+    c_.fields[int(FieldId::annGetPlat)]->setEnabled(!term);
     ShowChosen(c_.Option1, term);
     ShowChosen(c_.Option2, !term);
     inputs_.paymentMode = term ? PaymentMode::Term : PaymentMode::Payment;
@@ -239,11 +274,11 @@ void Form1::ApplyPaymentMode() {
 void Form1::ApplyCommissionMode() {
     const bool oneOff = c_.Option3->isChecked();
     const bool yearly = c_.Option4->isChecked();
-    SetEnabledQuietly(c_.fields[int(FieldId::annRazKomis)], oneOff);
+    c_.fields[int(FieldId::annRazKomis)]->setEnabled(oneOff);
     for (QWidget* control : {static_cast<QWidget*>(c_.fields[int(FieldId::annFirstKomis)]),
                              static_cast<QWidget*>(c_.fields[int(FieldId::annOtherKomis)]),
                              static_cast<QWidget*>(c_.Label2), static_cast<QWidget*>(c_.Label12)})
-        SetEnabledQuietly(control, yearly);
+        control->setEnabled(yearly);
     ShowChosen(c_.Option3, oneOff);
     ShowChosen(c_.Option4, yearly);
     ShowChosen(c_.Option5, !oneOff && !yearly);
@@ -258,7 +293,7 @@ void Form1::OnRatioChanged(int value) {
     const bool calculateEnabled = c_.deffRASCHET->isEnabled();
     CloseDifferentiatedSchedule();
     ShowDifferentiatedResults(ClearedDifferentiatedResults());
-    SetEnabledQuietly(c_.deffRASCHET, calculateEnabled);
+    c_.deffRASCHET->setEnabled(calculateEnabled);
 }
 
 // The annuity calculation leaves the payment in annTwoPlat and opens the
@@ -273,7 +308,7 @@ void Form1::CalculateAnnuity() {
         return;
     }
     form3_->show();
-    SetEnabledQuietly(c_.annRASCHET, false);
+    c_.annRASCHET->setEnabled(false);
 }
 
 void Form1::CalculateDifferentiated() {
@@ -291,7 +326,7 @@ void Form1::CalculateDifferentiated() {
 
 // The schedule button; the window disables the button in turn as it loads.
 void Form1::OpenDifferentiatedSchedule() {
-    SetEnabledQuietly(c_.deffRASCHET, false);
+    c_.deffRASCHET->setEnabled(false);
     CloseDifferentiatedSchedule();
     try {
         form2_ = new Form2(*this);
@@ -323,7 +358,7 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     c_.deffPSK->clear();
     c_.deffPSK->setToolTip(QString());
     // The schedule needs a calculated total; the cleared results have none.
-    SetEnabledQuietly(c_.deffGRAFPLAT, NumberFromText(results.totalPaid) != 0);
+    c_.deffGRAFPLAT->setEnabled(NumberFromText(results.totalPaid) != 0);
 }
 
 // Closing a schedule window from here keeps the main window's buttons as the
@@ -332,19 +367,14 @@ void Form1::CloseAnnuitySchedule() {
     if (!form3_) return;
     const bool calculateEnabled = c_.annRASCHET->isEnabled();
     form3_->close();
-    SetEnabledQuietly(c_.annRASCHET, calculateEnabled);
+    c_.annRASCHET->setEnabled(calculateEnabled);
 }
 
 void Form1::CloseDifferentiatedSchedule() {
     if (!form2_) return;
     const bool calculateEnabled = c_.deffRASCHET->isEnabled();
     form2_->close();
-    SetEnabledQuietly(c_.deffRASCHET, calculateEnabled);
-}
-
-void Form1::SetEnabledQuietly(QWidget* control, bool enabled) {
-    QScopedValueRollback<bool> quiet(quietFocus_, true);
-    control->setEnabled(enabled);
+    c_.deffRASCHET->setEnabled(calculateEnabled);
 }
 
 bool Form1::SaveForExit() {
@@ -357,7 +387,7 @@ bool Form1::SaveForExit() {
     for (;;) {
         QString error;
         if (SaveSettings(settingsPath_, inputs_.settings(), &error)) return true;
-        switch (AskAfterFailedSave(this, error)) {
+        switch (AskAfterFailedSave(this, error, settingsPath_)) {
         case AfterFailedSave::Retry: continue;
         case AfterFailedSave::QuitAnyway: return true;
         case AfterFailedSave::Stay: return false;

@@ -5,9 +5,12 @@
 // changes, leaving a field), switches the payment and commission modes, runs
 // the two calculations, opens the schedule windows and closes them when the
 // user starts editing their frame, and loads the settings at start and saves
-// them at exit.
+// them at exit. Results on screen always belong to the inputs on screen: a
+// changed input clears them whatever brought the focus there, and the focus
+// that Qt or the window manager moves never lands in a field that would.
 
 #include "Form1Layout.h"
+#include "LinkFailureMessage.h"
 #include "MainWindowLink.h"
 
 #include <QPointer>
@@ -53,7 +56,10 @@ private:
     void OnTextChanged(FieldId field, const QString& text);
     void ShowFieldText(FieldId field);
     std::optional<FieldId> FieldOf(const QObject* object) const;
+    void OnUserEntered(QWidget* control);
     void OnFocusGained(FocusGain effect);
+    bool MayTakeFocusBack(QWidget* control) const;
+    bool DifferentiatedResultsShown() const;
     void ApplyPaymentMode();
     void ApplyCommissionMode();
     void OnRatioChanged(int value);
@@ -66,9 +72,6 @@ private:
     // "Сравнить": opens the comparison, or brings the open one to the front
     // with fresh figures.
     void OpenComparison();
-    // Enables or disables a control without the focus move that Qt makes
-    // away from a disabled control counting as the user's.
-    void SetEnabledQuietly(QWidget* control, bool enabled);
     // Saves the settings for exit; false when the user chose to stay after
     // a failed save.
     bool SaveForExit();
@@ -81,6 +84,6 @@ private:
     QPointer<QWidget> form2_;
     QPointer<QWidget> form3_;
     QPointer<CompareForm> compare_;
-    bool quietFocus_ = false;
     bool exiting_ = false;
+    LinkFailureMessage linkFailures_{this};
 };

@@ -1,5 +1,6 @@
 #include "Form1Layout.h"
 
+#include "FirstPaymentDatePicker.h"
 #include "ProductInfo.h"
 #include "FormGeometry.h"
 
@@ -149,9 +150,7 @@ void BuildAnnuityFrame(QWidget* form, Form1Controls& c) {
     c.annTwoPlat = Hidden(payment, "annTwoPlat");
 
     QGroupBox* date = c.Frame6 = Frame(frame, "Frame6", 90, 2040, 4030, 1215, "Дата первого платежа", false);
-    c.annDTPicker2 = Place(new QDateEdit(date), "annDTPicker2", 120, 350, 1335, 285);
-    c.annDTPicker2->setCalendarPopup(true);
-    c.annDTPicker2->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    c.annDTPicker2 = Place(new FirstPaymentDatePicker(date), "annDTPicker2", 120, 350, 1335, 285);
     c.annDTPicker2->setToolTip(Text("Дата первого платежа"));
     SideLabel(date, "Label7", 1560, 350, "Дата первого платежа", c.annDTPicker2);
     // Two lines of the substituted font need 390 twips, not the designed 375.

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "DifferentiatedSchedule.h"
+#include "FirstPaymentDatePicker.h"
 #include "FormGeometry.h"
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
@@ -28,12 +29,8 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     // caption.
     LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 240, 6960, 7560, 255);
 
-    DTPicker1 = new QDateEdit(this);
+    DTPicker1 = new FirstPaymentDatePicker(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    // A later first date would date the last months past the year 9999.
-    DTPicker1->setMaximumDate(QDateFromDate(LatestFirstPaymentDate()));
     DTPicker1->setGeometry(RectFromTwips(3480, 6330, 2055, 285));
     Label1->setBuddy(DTPicker1);
 
@@ -67,6 +64,8 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     ShowFullCreditCost();
     // A window the desktop shows without activating it still has its texts.
     Form_Activate();
+
+    ControlsCreated();
 
     connect(DTPicker1, &QDateEdit::dateChanged, this, &Form2::DTPicker1_Change);
     connect(Command1, &QToolButton::clicked, this, [this] {

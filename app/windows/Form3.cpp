@@ -81,6 +81,8 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     });
     ShowTotals();
 
+    ControlsCreated();
+
     connect(Command12, &QToolButton::clicked, this, [this] {
         Command12->setEnabled(false);
         SaveAnnuitySchedule();

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,20 +86,46 @@ bool InputKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 void InputKeyFilter::PasteAccepted(QClipboard::Mode mode) {
     if (field_->isReadOnly() || !field_->isEnabled()) return;
-    const QString text = AcceptedPart(id_, QGuiApplication::clipboard()->text(mode));
+    const QString text = AcceptedPart(id_, PastedText(id_, QGuiApplication::clipboard()->text(mode)));
     if (!text.isEmpty()) field_->insert(text);
 }
 
+QString InputKeyFilter::PastedText(FieldId id, const QString& text) {
+    // Copied numbers usually carry a decimal point: in a field with decimal
+    // fractions it stands for the comma ("12.5" is 12,5, not 125).
+    if (!AcceptsKey(id, QLatin1Char(','))) return text;
+    QString pasted = text;
+    return pasted.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The field's own menu, worded as Qt's Russian one: only what the field
+// takes, each with the shortcut it honours. Ctrl with a letter is refused like any control character, so
+// undo and select-all have none, and cut, copy and paste have their
+// Shift+Delete, Ctrl+Insert and Shift+Insert.
 void InputKeyFilter::ShowContextMenu(const QPoint& globalPos) {
-    QMenu* menu = field_->createStandardContextMenu();
+    auto* menu = new QMenu(field_);
+    menu->setObjectName(QStringLiteral("FieldMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The standard menu's paste action: named "edit-paste" in newer Qt
-    // versions, known by its caption in older ones.
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste") && !action->text().startsWith(QLineEdit::tr("&Paste")))
-            continue;
-        QObject::disconnect(action, &QAction::triggered, field_, nullptr);
-        connect(action, &QAction::triggered, this, [this] { PasteAccepted(QClipboard::Clipboard); });
-    }
+    const bool editable = !field_->isReadOnly() && field_->isEnabled();
+    const bool selection = field_->hasSelectedText();
+    const auto add = [&](const QString& caption, QKeySequence shortcut, bool enabled, auto&& action) {
+        QString text = caption;
+        if (!shortcut.isEmpty()) text += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+        QAction* item = menu->addAction(text);
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, this, action);
+    };
+    add(QStringLiteral("&Отменить действие"), {}, editable && field_->isUndoAvailable(), [this] { field_->undo(); });
+    add(QStringLiteral("&Повторить действие"), {}, editable && field_->isRedoAvailable(), [this] { field_->redo(); });
+    menu->addSeparator();
+    add(QStringLiteral("&Вырезать"), QKeySequence(Qt::SHIFT | Qt::Key_Delete), editable && selection,
+        [this] { field_->cut(); });
+    add(QStringLiteral("&Копировать"), QKeySequence(Qt::CTRL | Qt::Key_Insert), selection, [this] { field_->copy(); });
+    add(QStringLiteral("В&ставить"), QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+        editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteAccepted(QClipboard::Clipboard); });
+    add(QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete), editable && selection, [this] { field_->del(); });
+    menu->addSeparator();
+    add(QStringLiteral("Выделить всё"), {}, !field_->text().isEmpty() && field_->selectedText() != field_->text(),
+        [this] { field_->selectAll(); });
     menu->popup(globalPos);
 }

@@ -6,7 +6,9 @@
 // too. Keys that produce no character (Delete, arrows, Home, End, Tab) pass.
 // Text that arrives otherwise (Shift+Insert, the context menu's paste, the
 // middle button's paste of the selection, an input method) keeps only the
-// accepted characters; dropping text on the field is refused.
+// accepted characters, a pasted decimal point read as the decimal comma;
+// dropping text on the field is refused. The context menu offers only what
+// the field takes, with the shortcuts it honours.
 
 #include "FieldRules.h"
 
@@ -24,6 +26,9 @@ public:
 
     // The characters of `text` that the field accepts, in their order.
     static QString AcceptedPart(FieldId id, const QString& text);
+    // Text pasted into the field as the field reads it: a decimal point is
+    // the decimal comma in a field that takes one.
+    static QString PastedText(FieldId id, const QString& text);
     // The character a key produces in a text box, if any.
     static std::optional<QChar> TypedCharacter(const QKeyEvent& event);
 

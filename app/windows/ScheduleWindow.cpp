@@ -1,8 +1,11 @@
 #include "ScheduleWindow.h"
 
 #include "DesktopFolder.h"
+#include "EnterPressesButtons.h"
+#include "FocusKeeper.h"
 #include "FormGeometry.h"
 #include "GuardedStep.h"
+#include "MessageText.h"
 #include "ScheduleExport.h"
 #include "ScheduleChart.h"
 #include "ScheduleGridSettings.h"
@@ -13,6 +16,7 @@
 #include <ControlHost/FontMapping.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +25,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QWheelEvent>
 
 ScheduleWindow::ScheduleWindow(MainWindowLink& main, QWidget* parent, int widthTwips, int heightTwips)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -56,6 +61,22 @@ void ScheduleWindow::CreateGrid(const QString& gridName, const QString& scrollBa
     // the current cell leaving the view) is undone at once.
     connect(scrollBar_, &QScrollBar::valueChanged, this, &ScheduleWindow::ShowScrollBarMonth);
     connect(grid_, &Cellaro::ScrollEvent, this, &ScheduleWindow::ShowScrollBarMonth);
+    // The wheel over the grid moves the bar, as the wheel over the bar does;
+    // the grid's own scrolling would be undone.
+    grid_->installEventFilter(this);
+    for (QWidget* part : grid_->findChildren<QWidget*>()) part->installEventFilter(this);
+}
+
+bool ScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
+        (watched != grid_ && !grid_->isAncestorOf(static_cast<QWidget*>(watched))))
+        return QWidget::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    QWheelEvent onBar(scrollBar_->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
+                      wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                      wheel->inverted(), wheel->source());
+    QCoreApplication::sendEvent(scrollBar_, &onBar);
+    return true;
 }
 
 void ScheduleWindow::ShowScrollBarMonth() {
@@ -108,6 +129,11 @@ void ScheduleWindow::ScheduleRebuilt() {
         chartStale_ = true;
 }
 
+void ScheduleWindow::ControlsCreated() {
+    new FocusKeeper(this, grid_);
+    PressButtonsWithEnter(this);
+}
+
 void ScheduleWindow::SetScrollRange(int months) { scrollBar_->setRange(1, months > 23 ? months - 23 : 1); }
 
 QLabel* ScheduleWindow::CreateLabel(const QString& name, int left, int top, int width, int height,
@@ -152,7 +178,8 @@ void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName
     const QString path = DesktopFilePath(fileName, &error);
     if (path.isEmpty() || !WriteExport(path, lines, &error)) {
         button.setEnabled(true);
-        ShowWindowMessage(*this, QStringLiteral("SaveMessage"), QStringLiteral("График платежей не сохранен.\n%1").arg(error), true);
+        ShowWindowMessage(*this, QStringLiteral("SaveMessage"),
+                          WithPathOnItsOwnLine(QStringLiteral("График платежей не сохранен.\n%1").arg(error), path), true);
         return;
     }
     ShowWindowMessage(*this, QStringLiteral("SaveMessage"), QStringLiteral("График платежей сохранен в файл\n%1").arg(QDir::toNativeSeparators(path)), false);

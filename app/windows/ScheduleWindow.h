@@ -2,7 +2,8 @@
 // What the two schedule windows share: a fixed-size top-level window centred
 // on the screen that deletes itself when closed; the schedule grid, created
 // by class name with its forms' settings; the scroll bar that alone decides
-// the grid's first visible month; saving to the desktop with a message that
+// the grid's first visible month, and which the wheel over the grid moves;
+// the focus kept where the user put it and Enter pressing buttons; saving to the desktop with a message that
 // says where the file went or why it did not; printing, with a message where
 // the printout became a PDF file or failed; and the frame's close button
 // acting as the window's own close button. A button switches the grid's
@@ -64,6 +65,9 @@ protected:
     void ScheduleRebuilt();
     // The months of the schedule as the grid shows them.
     virtual std::vector<ScheduleMonth> ShownScheduleMonths() = 0;
+    // Once every control is there: Qt's focus moves go back to the control
+    // the user chose last (the grid at first), and Enter presses buttons.
+    void ControlsCreated();
 
     // Up to 23 months the bar cannot move; beyond, it runs from 1 to the
     // months less 23, so that its last value shows the last month at the
@@ -86,6 +90,7 @@ protected:
     virtual void RestoreMainWindow() = 0;
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     MainWindowLink& main_;
 

@@ -1,6 +1,7 @@
 #include "WindowMessage.h"
 
 #include "DefaultPrinter.h"
+#include "MessageText.h"
 
 #include <QMessageBox>
 
@@ -15,6 +16,9 @@ void ShowWindowMessage(QWidget& window, const QString& name, const QString& text
 void PrintFromWindow(QWidget& window, const char* pdfFileName, const QString& saved,
                      const std::function<void(Printer&)>& print) {
     const PrintReport report = PrintOnDefaultPrinter(pdfFileName, print);
-    if (const QString message = PrintReportMessage(report, saved); !message.isEmpty())
-        ShowWindowMessage(window, QStringLiteral("PrintMessage"), message, !report.error.isEmpty());
+    QString message = PrintReportMessage(report, saved);
+    if (message.isEmpty()) return;
+    // A printer's name stays in its sentence; a PDF file's path gets a line.
+    if (report.toPdf) message = WithPathOnItsOwnLine(message, report.destination);
+    ShowWindowMessage(window, QStringLiteral("PrintMessage"), message, !report.error.isEmpty());
 }

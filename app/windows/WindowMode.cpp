@@ -2,6 +2,7 @@
 
 #include "CommandLineOption.h"
 #include "Form1.h"
+#include "RussianLanguage.h"
 #include "Settings.h"
 
 #include <ControlHost/FontMapping.h>
@@ -10,6 +11,10 @@
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QtDebug>
 #include <algorithm>
@@ -19,7 +24,7 @@ namespace {
 // The visible window opened last: a schedule window when one is open.
 QWidget* WindowToPicture(QWidget* main) {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != main && window->isVisible() && window->isWindow() && !window->inherits("QMenu"))
+        if (window != main && window->isVisible() && window->isWindow() && window->windowType() != Qt::Popup)
             return window;
     return main;
 }
@@ -57,7 +62,39 @@ bool HoverOver(const QString& spec) {
     return false;
 }
 
-// The scripted run: the clicks, the mouse moves, then the picture.
+// Opens the popup of the named control, as the user's right click on a
+// field or click on a date picker's arrow does.
+bool OpenPopup(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        QWidget* control = window->findChild<QWidget*>(name);
+        if (!control) continue;
+        if (qobject_cast<QDateEdit*>(control)) {
+            const QPointF arrow(control->width() - 6, control->height() / 2);
+            QMouseEvent press(QEvent::MouseButtonPress, arrow, control->mapToGlobal(arrow), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(control, &press);
+        } else {
+            const QPoint at(control->width() / 2, control->height() / 2);
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
+            QApplication::sendEvent(control, &menu);
+        }
+        return QApplication::activePopupWidget() != nullptr;
+    }
+    return false;
+}
+
+// A picture of the window with the open popup over it, as the screen shows
+// them (a popup is a window of its own, which the window's own picture
+// lacks).
+QPixmap Picture(QWidget* window) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || !window->screen()) return window->grab();
+    const QRect area = window->frameGeometry().united(popup->frameGeometry());
+    return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+// The scripted run: the clicks, the mouse moves, the popup, then the picture.
 int RunScript(Form1& form, const WindowOptions& options) {
     for (const QString& name : options.clicks) {
         QApplication::processEvents();
@@ -74,8 +111,14 @@ int RunScript(Form1& form, const WindowOptions& options) {
         }
     }
     QApplication::processEvents();
+    if (!options.popup.isEmpty() && !OpenPopup(options.popup)) {
+        qWarning().noquote() << "orvel: нет всплывающего окна у" << options.popup;
+        return 1;
+    }
+    // The popup's painting reaches the screen.
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
     if (options.screenshot.isEmpty()) return -1;
-    if (!WindowToPicture(&form)->grab().save(options.screenshot)) {
+    if (!Picture(WindowToPicture(&form)).save(options.screenshot)) {
         qWarning().noquote() << "orvel: не удалось записать" << options.screenshot;
         return 1;
     }
@@ -99,6 +142,9 @@ const std::vector<WindowOption>& WindowOptionTable() {
         {{QStringLiteral("--hover"), QStringLiteral("ИМЯ@X,Y"),
           QStringLiteral("(окно) после нажатий навести мышь на элемент в эту точку; можно повторять")},
          [](WindowOptions& o, const QString& value) { o.hovers << value; }},
+        {{QStringLiteral("--popup"), QStringLiteral("ИМЯ"),
+          QStringLiteral("(окно) затем открыть контекстное меню поля или календарь даты с этим именем")},
+         [](WindowOptions& o, const QString& value) { o.popup = value; }},
         {{QStringLiteral("--screenshot"), QStringLiteral("ФАЙЛ"),
           QStringLiteral("(окно) снимок окна, открытого последним, в PNG; затем выход без сохранения")},
          [](WindowOptions& o, const QString& value) { o.screenshot = value; }},
@@ -135,15 +181,22 @@ CommandHelp WindowCommandHelp() {
     return help;
 }
 
-int RunWindowMode(int& argc, char** argv, const WindowOptions& options) {
-    QApplication app(argc, argv);
+void PrepareWindowApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("orvel"));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     ControlHost::InstallFontSubstitutions();
+    if (!UseRussianLanguage(app))
+        qWarning().noquote() << "orvel: нет русских текстов Qt (пакет qt6-translations-l10n), они останутся английскими";
+}
+
+int RunWindowMode(int& argc, char** argv, const WindowOptions& options) {
+    QApplication app(argc, argv);
+    PrepareWindowApplication(app);
 
     Form1 form(options.settingsPath.isEmpty() ? DefaultSettingsPath() : options.settingsPath);
     form.show();
-    if (!options.clicks.isEmpty() || !options.hovers.isEmpty() || !options.screenshot.isEmpty()) {
+    if (!options.clicks.isEmpty() || !options.hovers.isEmpty() || !options.popup.isEmpty() ||
+        !options.screenshot.isEmpty()) {
         int status = -1;
         QTimer::singleShot(0, &form, [&] {
             status = RunScript(form, options);

@@ -116,8 +116,19 @@ void DrawGridLines(QPainter& p, const QRect& cell, int style, int width, const Q
     p.fillRect(cell.left(), cell.bottom() + 1 - width, cell.width(), width, bottomRight);
 }
 
-void DrawText(QPainter& p, const QRect& box, Qt::Alignment alignment, const QString& text, const QColor& color,
+// A text wider than its cell is elided visibly instead of cut at the cell's
+// edge, where a right-aligned number would lose its sign: a number keeps its
+// start and end ("-1,2345…E+26"), other text its start.
+QString FittedText(const QPainter& p, const QRect& box, const QString& text) {
+    const QFontMetrics metrics = p.fontMetrics();
+    if (metrics.horizontalAdvance(text) <= box.width()) return text;
+    double ignored = 0;
+    return metrics.elidedText(text, ReadCellNumber(text, &ignored) ? Qt::ElideMiddle : Qt::ElideRight, box.width());
+}
+
+void DrawText(QPainter& p, const QRect& box, Qt::Alignment alignment, const QString& cellText, const QColor& color,
               int style, const QPalette& pal) {
+    const QString text = FittedText(p, box, cellText);
     const int flags = int(alignment) | Qt::TextSingleLine;
     if (style != GridSettings::flexTextFlat) {
         const bool raised = style == GridSettings::flexTextRaised || style == GridSettings::flexTextRaisedLight;

@@ -19,10 +19,12 @@ PointerPosition& CurrentPointerPosition() {
     return provider;
 }
 
-// The desktop's own launch: a text with a scheme ("http://...", "mailto:...")
-// is taken as it is; a bare address such as "www.example.ru" is read the way
-// a browser's address bar reads it.
-bool DesktopLaunch(const QString& target) {
+}  // namespace
+
+// A text with a scheme ("http://...", "mailto:...") is taken as it is; a bare
+// address such as "www.example.ru" is read the way a browser's address bar
+// reads it.
+bool OpenOnDesktop(const QString& target) {
     const QString text = target.trimmed();
     if (text.isEmpty()) return false;
     QUrl url(text, QUrl::TolerantMode);
@@ -30,8 +32,6 @@ bool DesktopLaunch(const QString& target) {
     if (!url.isValid()) return false;
     return QDesktopServices::openUrl(url);
 }
-
-}  // namespace
 
 Launcher SetLauncher(Launcher launcher) {
     Launcher previous = std::move(CurrentLauncher());
@@ -47,7 +47,7 @@ PointerPosition SetPointerPosition(PointerPosition provider) {
 
 bool ExecuteLink(const QString& target) {
     const Launcher& launcher = CurrentLauncher();
-    const bool opened = launcher ? launcher(target) : DesktopLaunch(target);
+    const bool opened = launcher ? launcher(target) : OpenOnDesktop(target);
     if (!opened) qWarning("Vistel: the desktop could not open the link target \"%s\"", qUtf8Printable(target));
     return opened;
 }

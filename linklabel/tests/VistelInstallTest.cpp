@@ -27,8 +27,8 @@ TEST(VistelPackage, InstalledPackageBuildsAndRunsAProgramOutsideTheTree) {
     ASSERT_EQ(symbols.exitCode, 0) << symbols.output.toStdString();
     EXPECT_TRUE(symbols.output.contains("Vistel::RegisterClass()"));
     EXPECT_TRUE(symbols.output.contains("VistelPlatform::ExecuteLink"));
-    for (const char* internal : {"VistelMouse", "DesktopLaunch"})
-        EXPECT_FALSE(symbols.output.contains(internal)) << internal << " is exported";
+    EXPECT_TRUE(symbols.output.contains("VistelPlatform::OpenOnDesktop"));
+    EXPECT_FALSE(symbols.output.contains("VistelMouse")) << "VistelMouse is exported";
 
     const ProcessResult program = BuildAndRunOutside("linklabel/tests/outside", prefix, temp.filePath("build"), "vistel_outside");
     EXPECT_EQ(program.exitCode, 0) << program.output.toStdString();

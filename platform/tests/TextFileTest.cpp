@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -56,7 +55,7 @@ TEST(TextFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
         return TextFile::WriteLines(path, lines, &e) ? QStringLiteral("<written>") : e;
     });
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
-    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": файл слишком большой"))) << error.toStdString();
     EXPECT_EQ(Bytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.txt")});
 }

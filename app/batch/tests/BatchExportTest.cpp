@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -215,6 +214,8 @@ TEST_F(Batch, ReplacedValuesAreNamedInWarnings) {
         {{"annuity", "--rate", "1,2,5"}, {"--rate: вместо «1,2,5» взято «12»"}},  // the start value
         {{"annuity", "--rate", ","}, {"--rate: вместо «,» взято «12»"}},
         {{"annuity", "--term", ""}, {"--term: вместо «» взято «1»"}},
+        // 16 digits would show only in exponent form: the settings' income stays.
+        {{"annuity", "--income", "1000000000000000"}, {"--income: вместо «1000000000000000» взято «1000»"}},
         {{"annuity", "--settings", fifo}, {"предупреждение: файл настроек"}},
         // The same number in another form is no replacement.
         {{"annuity", "--term", "007", "--rate", "12,50", "--amount", "1000000"}, {}},
@@ -240,7 +241,7 @@ TEST_F(Batch, AWriteFailureKeepsTheOldFileAndExitsOne) {
         return QString::number(status) + QLatin1Char('|') + err;
     });
     EXPECT_TRUE(result.startsWith(QStringLiteral("1|orvel export: "))) << result.toStdString();
-    EXPECT_TRUE(result.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)) + QLatin1Char('\n'))) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(QStringLiteral(": файл слишком большой\n"))) << result.toStdString();
     EXPECT_EQ(result.count('\n'), 1);
     EXPECT_EQ(Bytes(outPath), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"01.bdat", "out.txt"}));

@@ -44,13 +44,14 @@ done <<EOF_CASES
 orvel |export help print summary
 orvel s|summary
 orvel ex|export
-orvel -|--click --help --hover --screenshot --settings --version -h
-orvel --settings 01.bdat -|--click --hover --screenshot --settings
+orvel -|--click --help --hover --popup --screenshot --settings --version -h
+orvel --settings 01.bdat -|--click --hover --popup --screenshot --settings
 orvel --settings |$files
 orvel --settings=sch|schedule.pdf schedule.txt
 orvel --screenshot |$files
 orvel --click |
 orvel --hover |
+orvel --popup |
 orvel export |annuity differentiated
 orvel print d|differentiated
 orvel export annuity --o|--one-off --out

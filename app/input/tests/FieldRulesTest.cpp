@@ -86,7 +86,7 @@ TEST(FieldRules, NumbersBeyondTheDoubleRangeCountAsAboveTheLimit) {
         // The income has no limit: the change is refused.
         {FieldId::annDOXOD, e309, "30000", "30000"},
         {FieldId::deffDOXOD, e309, "", "0"},  // nothing before it: the empty text's rule
-        {FieldId::deffDOXOD, e308, "30000", e308},
+        {FieldId::deffDOXOD, e308, "30000", "30000"},  // a number, but far beyond 15 digits
         {FieldId::annSUMMbank, e308, "5000", "1000000"},
     };
     for (const auto& c : cases)
@@ -96,6 +96,30 @@ TEST(FieldRules, NumbersBeyondTheDoubleRangeCountAsAboveTheLimit) {
     InputFields fields(DefaultSettings());
     fields.setText(FieldId::annDOXOD, e309);
     EXPECT_EQ(fields.text(FieldId::annDOXOD), "30000");
+}
+
+// An income of more than 15 digits would be shown in exponent form once the
+// field is left ("1,23456789012346E+29"), which the verdict's leading-number
+// reading takes as 1: such a change is refused, as one beyond the double
+// range is. Leading zeros do not count; the limited fields keep their limits.
+TEST(FieldRules, AnIncomeKeepsToFifteenDigits) {
+    const struct {
+        FieldId field;
+        QString text;
+        QString result;
+    } cases[] = {
+        {FieldId::annDOXOD, "999999999999999", "999999999999999"},
+        {FieldId::annDOXOD, "1000000000000000", "30000"},
+        {FieldId::deffDOXOD, "123456789012345678901234567890", "30000"},
+        {FieldId::deffDOXOD, "00000000000000000001234", "00000000000000000001234"},
+        {FieldId::annSUMMbank, "1000000000000000", "1000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChangedText(c.field, c.text, QString(), QStringLiteral("30000")), c.result)
+            << RuleFor(c.field).name << " " << c.text.toStdString();
+    }
+    EXPECT_EQ(FocusLostText(FieldId::annDOXOD, "999999999999999"), "999999999999999");
+    EXPECT_EQ(FocusLostText(FieldId::deffDOXOD, "00000000000000000001234"), "1234");
 }
 
 TEST(FieldRules, FocusLossNormalises) {

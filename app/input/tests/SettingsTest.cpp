@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -145,7 +144,7 @@ TEST_F(SettingsFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysWhy) {
         QString e;
         return SaveSettings(path, DefaultSettings(), &e) ? QStringLiteral("<saved>") : e;
     });
-    EXPECT_TRUE(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+    EXPECT_TRUE(error.endsWith(QStringLiteral(": файл слишком большой"))) << error.toStdString();
     EXPECT_EQ(Bytes(), before);
 }
 

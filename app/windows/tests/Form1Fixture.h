@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -62,6 +63,32 @@ protected:
         ASSERT_TRUE(control->hasFocus() || control->isAncestorOf(QApplication::focusWidget()))
             << control->objectName().toStdString();
     }
+    // A label's or a text box's text.
+    QString Text(const char* name) const {
+        if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
+        return Get<QLineEdit>(QString::fromLatin1(name))->text();
+    }
+    // The differentiated results as the window shows them, the full cost of
+    // credit last.
+    QStringList DifferentiatedShown() const {
+        return {Text("deffALLsummBANK"), Text("deffITOGOzaPOLZkred"), Text("deffXRENVAM"), Text("deffINFO"),
+                Text("deffPSK")};
+    }
+    static QStringList Cleared() { return {"0", "0", "0", "", ""}; }
+
+    // The window manager activates `window` (after another window closed,
+    // or a click on its title bar): the platform reports the activation and
+    // Qt gives the focus back by itself.
+    static void ActivateAsWindowManager(QWidget* window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // The user types without choosing a control: the keys go wherever the
+    // focus is, as the platform delivers them to the window.
+    static void TypeIntoWindow(QWidget* window, const char* keys) {
+        for (const char* key = keys; *key; ++key) QTest::keyClick(window->windowHandle(), *key);
+    }
+
     // The user enters the field and selects its whole text.
     void EnterAndSelectAll(QLineEdit* field) {
         Enter(field);

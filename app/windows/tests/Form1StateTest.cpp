@@ -16,20 +16,7 @@
 
 namespace {
 
-class Form1StateTest : public Form1Fixture {
-protected:
-    QString Text(const char* name) const {
-        if (auto* label = form->findChild<QLabel*>(QString::fromLatin1(name))) return label->text();
-        return Get<QLineEdit>(QString::fromLatin1(name))->text();
-    }
-    // The differentiated results as the window shows them, the full cost of
-    // credit last.
-    QStringList DifferentiatedShown() const {
-        return {Text("deffALLsummBANK"), Text("deffITOGOzaPOLZkred"), Text("deffXRENVAM"), Text("deffINFO"),
-                Text("deffPSK")};
-    }
-    static QStringList Cleared() { return {"0", "0", "0", "", ""}; }
-};
+class Form1StateTest : public Form1Fixture {};
 
 TEST_F(Form1StateTest, StartUpAppliesTheSettingsAndStartsInTermModeWithoutCommission) {
     Settings settings = DefaultSettings();
@@ -230,20 +217,25 @@ TEST_F(Form1StateTest, FocusMovesThatAreNotTheUsersRunNoRule) {
     QTest::mouseClick(Button("deffRASCHET"), Qt::LeftButton);
     const QStringList calculated = DifferentiatedShown();
     ASSERT_NE(calculated, Cleared());
-    // Disabling the focused button moves the focus on, into the next frame.
+    // Disabling the focused button would move the focus on into the next
+    // frame's first field; it goes to no control instead.
     QTest::mouseClick(Button("annRASCHET"), Qt::LeftButton);
     ASSERT_FALSE(Button("annRASCHET")->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::deffSUMMbank));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(DifferentiatedShown(), calculated);
 
-    // Another window comes and goes; the focus comes back to the same field.
+    // Another window comes and goes; the focus does not land in a field.
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::deffSUMMbank));
+    ActivateAsWindowManager(&other);
+    ActivateAsWindowManager(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(DifferentiatedShown(), calculated);
+    // The field the user chose gets the focus back.
+    Enter(Field(FieldId::annGODpros));
+    ActivateAsWindowManager(&other);
+    ActivateAsWindowManager(form.get());
+    EXPECT_EQ(QApplication::focusWidget(), Field(FieldId::annGODpros));
     EXPECT_EQ(DifferentiatedShown(), calculated);
 
     // The user's own move does clear.

@@ -13,6 +13,7 @@
 #include "PlainTable.h"
 #include "ScheduleExport.h"
 #include "TextFile.h"
+#include "WindowMode.h"
 
 #include <Cellaro/Cellaro.h>
 #include <ControlHost/FontMapping.h>
@@ -86,7 +87,10 @@ protected:
         static int argc = 1;
         static char name[] = "schedule_window_tests";
         static char* argv[] = {name, nullptr};
-        if (!qApp) app = new QApplication(argc, argv);
+        if (!qApp) {
+            app = new QApplication(argc, argv);
+            PrepareWindowApplication(*app);
+        }
     }
     static void TearDownTestSuite() {
         delete app;
@@ -398,7 +402,8 @@ TEST_F(ScheduleWindows, CaptionsFitTheirControls) {
 }
 
 // Only the scroll bar moves the grid's first visible month: the grid's own
-// scrolling by code, wheel or keys is undone.
+// scrolling by code or keys is undone, and the wheel over the grid moves the
+// bar as the wheel over the bar does.
 TEST_F(ScheduleWindows, ScrollBarAloneDecidesTheFirstVisibleMonth) {
     FakeMainWindow main;
     main.type(FieldId::deffMES, "600");
@@ -414,10 +419,24 @@ TEST_F(ScheduleWindows, ScrollBarAloneDecidesTheFirstVisibleMonth) {
     EXPECT_EQ(grid.TopRow(), 100);
 
     QWidget* viewport = grid.findChild<QAbstractScrollArea*>()->viewport();
-    QWheelEvent wheel(QPointF(50, 50), viewport->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -360),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(viewport, &wheel);
-    EXPECT_EQ(grid.TopRow(), 100);
+    // Three notches down, then one up, from month 100.
+    const auto wheel = [&](QWidget* over, int angle) {
+        bar.setValue(100);
+        const QPointF at(5, 5);
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &event);
+        return bar.value();
+    };
+    for (const int angle : {-360, 120}) {
+        SCOPED_TRACE(angle);
+        const int overBar = wheel(&bar, angle);
+        ASSERT_EQ(overBar > 100, angle < 0);
+        ASSERT_NE(overBar, 100);
+        EXPECT_EQ(wheel(viewport, angle), overBar);
+        EXPECT_EQ(grid.TopRow(), overBar);
+    }
+    bar.setValue(100);
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, 30));
     for (int i = 0; i < 40; ++i) QTest::keyClick(viewport, Qt::Key_Down);
@@ -681,8 +700,10 @@ TEST_F(ScheduleWindows, SaveUnderFileSizeLimitChild) {
     auto& save = Child<QAbstractButton>(window, "Command12");
     save.click();
     const QString message = TakeMessage(window);
-    EXPECT_TRUE(message.startsWith("График платежей не сохранен.")) << message.toStdString();
-    EXPECT_TRUE(message.contains(QString::fromLocal8Bit(strerror(EFBIG)))) << message.toStdString();
+    // The path on a line of its own, the system's reason in Russian.
+    EXPECT_EQ(message, "График платежей не сохранен.\nНе удалось записать файл\n" +
+                           QDir(QString::fromLocal8Bit(childHome)).filePath("Desktop/pav6-annplat.txt") +
+                           "\nФайл слишком большой");
     EXPECT_TRUE(save.isEnabled());
 }
 

@@ -1,6 +1,6 @@
 // Runs the window tests inside one QApplication on the offscreen platform,
-// with the forms' fonts mapped as the program maps them.
-#include <ControlHost/FontMapping.h>
+// prepared as the program prepares its own (the forms' fonts, Russian).
+#include "WindowMode.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,6 @@
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    ControlHost::InstallFontSubstitutions();
+    PrepareWindowApplication(app);
     return RUN_ALL_TESTS();
 }

@@ -27,6 +27,14 @@ using PointerPosition = std::function<QPoint()>;
 VISTEL_EXPORT Launcher SetLauncher(Launcher launcher);
 VISTEL_EXPORT PointerPosition SetPointerPosition(PointerPosition provider);
 
+// The desktop's own launch, which ExecuteLink uses while no replacement is
+// installed and which a replacement may wrap (say, to tell the user when it
+// fails): takes a text with a scheme ("http://...", "mailto:...") as it is
+// and reads a bare address ("www.example.ru") as a browser's address bar
+// does; an empty or blank target is not opened. Returns whether the desktop
+// opened it. Never throws.
+VISTEL_EXPORT bool OpenOnDesktop(const QString& target);
+
 // Opens `target` through the current launcher and returns whether it was
 // opened. The desktop's own launch takes a text with a scheme ("http://...",
 // "mailto:...") as it is and reads a bare address ("www.example.ru") as a
