@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of the windows under a virtual display:
 # `screenshots.sh [BUILD_DIR]` (build/release by default, built when missing).
-# Each picture comes from the real program: it clicks the named buttons, then
-# saves the window opened last, and ends without saving the settings.
+# Each picture comes from the real program: it clicks the named buttons, may
+# open a control's popup (a context menu, a calendar), then saves the window
+# opened last with the popup over it, and ends without saving the settings.
+# The locale is C.UTF-8, as on a fresh machine: the windows speak Russian
+# all the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -11,6 +14,7 @@ out=docs/screenshots
 mkdir -p "$out"
 # A sanitizer build reports the display libraries' own leaks at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
 # The schedule windows with a monthly fee of 0,5 % in both frames (100 000
@@ -20,12 +24,13 @@ printf '%s\r\n' 100000 12 12 0,5 0 '' 30000 100000 12 12 0,5 0 '' 30000 ' 40 ' 1
   > "$settings/fee.bdat"
 settings_file=$settings/01.bdat
 
-shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ...]
+shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ... | +CONTROL: open its popup]
   local file=$1; shift
   local clicks=()
   while [ $# -gt 0 ]; do
     case $1 in
       --hover) clicks+=(--hover "$2"); shift 2 ;;
+      +*) clicks+=(--popup "${1#+}"); shift ;;
       *) clicks+=(--click "$1"); shift ;;
     esac
   done
@@ -43,3 +48,5 @@ settings_file=$settings/01.bdat
 # The annuity schedule as a chart, the mouse over month 7; the comparison.
 shot schedule-chart.png annRASCHET ChartButton --hover ScheduleChart@330,200
 shot compare.png CompareButton
+shot form1-calendar.png +annDTPicker2
+shot form1-context-menu.png +annGODpros

@@ -127,6 +127,24 @@ TEST_F(CellPlacement, EachAlignmentPutsTheTextInItsPlace) {
     }
 }
 
+// A text wider than its cell is elided visibly instead of cut at the cell's
+// edge: a right-aligned number keeps its sign and its end (the exponent of
+// "-1,23456789012346E+26"), other text its start.
+TEST_F(CellPlacement, ATextTooWideForItsCellKeepsItsSignAndItsEnd) {
+    grid.setColWidth(0, 60 * 15);
+    const auto picture = [&](const char* text, GridSettings::AlignmentSettings alignment) {
+        grid.setColAlignment(0, alignment);
+        grid.setTextMatrix(0, 0, QString::fromUtf8(text));
+        return cell();
+    };
+    const auto right = GridSettings::flexAlignRightCenter;
+    EXPECT_NE(picture("-1,23456789012346E+26", right), picture("1,23456789012346E+26", right)) << "the sign";
+    EXPECT_NE(picture("-1,23456789012346E+26", right), picture("-1,23456789012346E+27", right)) << "the end";
+    EXPECT_NE(picture("-1,23456789012346E+26", GridSettings::flexAlignGeneral),
+              picture("1,23456789012346E+26", GridSettings::flexAlignGeneral));
+    EXPECT_NE(picture("Остаток кредита всего", right), picture("Xстаток кредита всего", right)) << "the start";
+}
+
 // A picture smaller than the cell stands in the third of its position;
 // stretched it fills the cell once, tiled it repeats from the top-left corner.
 TEST_F(CellPlacement, EachPictureAlignmentPutsThePictureInItsPlace) {

@@ -5,6 +5,8 @@
 #include "QtPrinters.h"
 #include "TextFile.h"
 
+#include <Vistel/LinkPlatform.h>
+
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -341,6 +343,39 @@ TEST_F(Form1StateTest, FailedSaveAtExitLetsTheUserStayOrQuit) {
     QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(form->isVisible());
+}
+
+// A contact link the desktop cannot open (no browser, no mail program) names
+// its address to the user; one that opens says nothing.
+TEST_F(Form1StateTest, ALinkThatCannotBeOpenedIsNamedToTheUser) {
+    for (const bool opens : {false, true}) {
+        SCOPED_TRACE(opens);
+        QStringList launched;
+        const VistelPlatform::Launcher fake = [&](const QString& target) {
+            launched << target;
+            return opens;
+        };
+        const VistelPlatform::Launcher before = VistelPlatform::SetLauncher(fake);
+        Open();
+        // The link's caption takes the click.
+        auto* caption = Get(QStringLiteral("Vistel1"))->findChild<QLabel*>();
+        ASSERT_NE(caption, nullptr);
+        QTest::mouseClick(caption, Qt::LeftButton, {}, caption->rect().center());
+        ASSERT_EQ(launched.size(), 1);
+        auto* message = form->findChild<QMessageBox*>(QStringLiteral("LinkMessage"));
+        EXPECT_EQ(message != nullptr, !opens);
+        if (message) {
+            EXPECT_TRUE(message->text().startsWith(QStringLiteral("Не удалось открыть адрес\n") + launched.front() +
+                                                   QLatin1Char('\n')))
+                << message->text().toStdString();
+            EXPECT_TRUE(message->isVisible());
+        }
+        form.reset();
+        // Without the window, links still reach the launch it wrapped.
+        EXPECT_EQ(VistelPlatform::ExecuteLink(QStringLiteral("x")), opens);
+        EXPECT_EQ(launched.size(), 2);
+        VistelPlatform::SetLauncher(before);
+    }
 }
 
 }  // namespace

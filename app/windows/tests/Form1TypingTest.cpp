@@ -115,47 +115,95 @@ TEST_F(Form1KeysTest, ClearingWithDeleteGivesTheMinimum) {
     }
 }
 
-// Text that does not come from a key keeps only the field's characters.
+// Text that does not come from a key keeps only the field's characters; a
+// decimal point is the decimal comma where the field takes one.
 TEST_F(Form1KeysTest, PasteKeepsOnlyAcceptedCharacters) {
+    const struct {
+        FieldId field;
+        const char* pasted;  // over the whole text, by Shift+Insert
+        const char* shown;
+        const char* left;  // once the field is left
+    } cases[] = {
+        {FieldId::deffSUMMbank, " 12a3.4 ", "1234", "1234"},
+        {FieldId::deffGODpros, "1,5%", "1,5", "1,5"},
+        {FieldId::annGODpros, "12.5", "12,5", "12,5"},
+        {FieldId::annMESpros1, "0.25", "0,25", "0,25"},
+        {FieldId::deffGODpros, "1.2.5", "12", "12"},  // two commas: back to the start value
+        {FieldId::annGODpros, "abc", "12", "12"},     // nothing accepted: the text stays
+        // Digits past any number: the limit, or in the income the old text;
+        // an income beyond 15 digits only the exponent form could show.
+        {FieldId::deffSUMMbank, "9999999999999999999999999999999999999999", "1000000", "1000000"},
+        {FieldId::deffDOXOD, "9999999999999999999999999999999999999999", "30000", "30000"},
+        {FieldId::deffDOXOD, "123456789012345678901234567890", "30000", "30000"},
+        {FieldId::annDOXOD, "999999999999999", "999999999999999", "999999999999999"},
+    };
     Open();
-    QGuiApplication::clipboard()->setText(QStringLiteral(" 12a3.4 "));
-    QLineEdit* amount = Field(FieldId::deffSUMMbank);
-    EnterAndSelectAll(amount);
-    QTest::keyClick(amount, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(amount->text(), QStringLiteral("1234"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << RuleFor(c.field).name << " " << c.pasted);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QLineEdit* field = Field(c.field);
+        EnterAndSelectAll(field);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(form->inputs().text(c.field), field->text());
+        Enter(Field(c.field == FieldId::annDOXOD ? FieldId::deffDOXOD : FieldId::annDOXOD));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.left));
+        // The next case starts from the defaults again.
+        field->setText(DefaultSettings().text(c.field));
+    }
+}
 
-    QLineEdit* rate = Field(FieldId::deffGODpros);
-    QGuiApplication::clipboard()->setText(QStringLiteral("1,5%"));
-    EnterAndSelectAll(rate);
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), rate->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(rate, &menuEvent);
-    QMenu* menu = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* candidate = qobject_cast<QMenu*>(window); candidate && candidate->isVisible()) menu = candidate;
+// The fields' context menu is Russian and offers only what the field takes:
+// each shortcut it shows does in the field what its item does, and the
+// items without one are those whose usual Ctrl key the field refuses.
+TEST_F(Form1KeysTest, TheContextMenuOffersWhatTheFieldTakesWithItsShortcuts) {
+    Open();
+    QLineEdit* field = Field(FieldId::deffGODpros);
+    Enter(field);
+    // The state each item and each shortcut starts from: "12345" with "23"
+    // selected, "7" on the clipboard.
+    const auto prepare = [&] {
+        field->setText(QStringLiteral("12345"));
+        field->setSelection(1, 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    };
+    const auto state = [&] { return field->text() + QLatin1Char('|') + QGuiApplication::clipboard()->text(); };
+    const auto openMenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(field, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+
+    prepare();
+    QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions())
-        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
-    ASSERT_NE(paste, nullptr);
-    paste->trigger();
+    QStringList captions, shortcuts;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        captions << action->text().section(QLatin1Char('\t'), 0, 0);
+        shortcuts << action->text().section(QLatin1Char('\t'), 1);
+    }
     menu->close();
-    EXPECT_EQ(rate->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(captions, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                     "В&ставить", "Удалить", "Выделить всё"}));
+    EXPECT_EQ(shortcuts, (QStringList{"", "", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Del", ""}));
 
-    // Nothing accepted: the field keeps its text.
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-    QTest::keyClick(rate, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(rate->text(), QStringLiteral("1,5"));
-
-    // Digits past any number: the limit, or in the income the old text.
-    QGuiApplication::clipboard()->setText(QString(400, QLatin1Char('9')));
-    EnterAndSelectAll(amount);
-    QTest::keyClick(amount, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(amount->text(), QStringLiteral("1000000"));
-    QLineEdit* income = Field(FieldId::deffDOXOD);
-    EnterAndSelectAll(income);
-    QTest::keyClick(income, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(income->text(), DefaultSettings().text(FieldId::deffDOXOD));
-    EXPECT_EQ(form->inputs().text(FieldId::deffDOXOD), income->text());
+    const QString untouched = (prepare(), state());
+    for (int i = 0; i < captions.size(); ++i) {
+        if (shortcuts[i].isEmpty()) continue;
+        SCOPED_TRACE(shortcuts[i].toStdString());
+        prepare();
+        QMenu* again = openMenu();
+        ASSERT_NE(again, nullptr);
+        for (QAction* action : again->actions())
+            if (action->text().startsWith(captions[i] + QLatin1Char('\t'))) action->trigger();
+        again->close();
+        const QString byItem = state();
+        prepare();
+        QTest::keySequence(field, QKeySequence::fromString(shortcuts[i], QKeySequence::NativeText));
+        EXPECT_EQ(state(), byItem);
+        EXPECT_NE(byItem, untouched);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "PlainTable.h"
 #include "ScheduleExport.h"
 #include "TextFile.h"
+#include "DatePickerKeys.h"
 #include "WindowMode.h"
 
 #include <Cellaro/Cellaro.h>
@@ -508,6 +509,54 @@ TEST_F(ScheduleWindows, LatestFirstDateDatesTheLastMonthInTheYear9999) {
     picker.setDate(QDate(9999, 12, 31));
     EXPECT_EQ(window.grid().TextMatrix(600, 1), "31.12.9999");
     EXPECT_EQ(window.grid().TextMatrix(1, 1), QString::fromStdString(TextFromDate(LatestFirstPaymentDate())));
+}
+
+// Typed over the picker's year, 9999 shows the latest date at once and dates
+// the schedule from it, instead of a half-typed "13.12.99" beside a schedule
+// still dated from the old date.
+TEST_F(ScheduleWindows, AYearTypedPastTheLatestDateDatesTheScheduleFromIt) {
+    FakeMainWindow main;
+    main.type(FieldId::deffMES, "600");
+    Form2 window(main);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto& picker = Child<QDateEdit>(window, "DTPicker1");
+    picker.setDate(QDate(2025, 12, 13));
+    TypeYear(picker, "9999");
+    EXPECT_EQ(picker.text(), "19.10.9950");
+    EXPECT_EQ(window.grid().TextMatrix(1, 1), "19.10.9950");
+    EXPECT_EQ(window.grid().TextMatrix(600, 1), "31.12.9999");
+}
+
+// Saving disables the save button; the focus Qt would hand on to «Закрыть»
+// (where Space or Enter would close the window) goes to no control. Enter
+// on a focused button presses it, as Space does.
+TEST_F(ScheduleWindows, TheFocusLeavesNoKeyToCloseTheWindowAfterSaving) {
+    for (const bool annuity : {true, false}) {
+        SCOPED_TRACE(annuity ? "annuity" : "differentiated");
+        FakeMainWindow main;
+        main.type(FieldId::annMES, "12");
+        QPointer<ScheduleWindow> window = Open(main, annuity).release();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto& save = Child<QAbstractButton>(*window, annuity ? "Command12" : "Command1");
+        auto& close = Child<QAbstractButton>(*window, annuity ? "Command22" : "Command2");
+        QTest::mouseClick(&save, Qt::LeftButton);
+        ASSERT_FALSE(save.isEnabled());
+        EXPECT_EQ(window->focusWidget(), nullptr);
+        EXPECT_TRUE(TakeMessage(*window).startsWith("График платежей сохранен в файл"));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(window->focusWidget(), nullptr);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) QTest::keyClick(window->windowHandle(), key);
+        EXPECT_TRUE(window->isVisible());
+
+        close.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&close, Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(main.calls.last(), annuity ? "annRASCHET on" : "differentiated cleared");
+        delete window.data();
+    }
 }
 
 // The window's own close button and the frame's close button restore the

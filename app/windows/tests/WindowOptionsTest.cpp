@@ -14,6 +14,7 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         QStringList clicks;
         QString error;  // empty: accepted
         QStringList hovers = {};
+        QString popup = {};
     };
     const std::vector<Case> cases = {
         {{}, "", "", {}, ""},
@@ -27,6 +28,8 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         {{"--settings"}, "", "", {}, "--settings: не указано значение"},
         {{"--settings="}, "", "", {}, "--settings: пустое значение"},
         {{"--click", ""}, "", "", {}, "--click: пустое значение"},
+        {{"--click", "Option2", "--popup=annDTPicker2"}, "", "", {"Option2"}, "", {}, "annDTPicker2"},
+        {{"--popup"}, "", "", {}, "--popup: не указано значение"},
         {{"--print=1"}, "", "", {}, "неизвестный параметр «--print=1»"},
         {{"settings=a"}, "", "", {}, "неизвестный параметр «settings=a»"},
     };
@@ -41,6 +44,7 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         EXPECT_EQ(options.screenshot, c.screenshot);
         EXPECT_EQ(options.clicks, c.clicks);
         EXPECT_EQ(options.hovers, c.hovers);
+        EXPECT_EQ(options.popup, c.popup);
     }
 }
 
