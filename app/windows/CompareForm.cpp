@@ -1,10 +1,9 @@
 #include "CompareForm.h"
 
-#include "EnterPressesButtons.h"
-#include "FocusKeeper.h"
-
 #include "ChartView.h"
 #include "ComparisonPrintout.h"
+#include "EnterPressesButtons.h"
+#include "FocusKeeper.h"
 #include "InputFields.h"
 #include "WindowMessage.h"
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableWidget>
@@ -213,6 +214,22 @@ TEST(CompareForm, PrintsOnePageWithTheTableAndBothCharts) {
 
     qputenv("HOME", savedHome);
     qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+// Enter on a focused button presses it, as in the other windows.
+TEST(CompareForm, EnterPressesTheFocusedButton) {
+    FakeMainWindow main;
+    auto* form = new CompareForm(main.fields);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<CompareForm> alive(form);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* close = form->findChild<QPushButton*>("CloseButton");
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    delete alive.data();
 }
 
 }  // namespace
