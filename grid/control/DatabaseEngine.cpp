@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace CellaroDatabase {
 
@@ -53,23 +56,49 @@ Connection::Connection(const QString& DataBaseName, OpenFor mode) : mode_(mode) 
     // engine would otherwise read specially. Built by hand, because Qt's file
     // classes take a name beginning with ':' for one of its resources.
     path_ = DataBaseName.startsWith(u'/') ? DataBaseName : QDir::currentPath() + u'/' + DataBaseName;
-    const QFileInfo info(path_);
-    const bool existed = info.exists();
+    const QByteArray name = QFile::encodeName(path_);
+    const std::string shown = path_.toStdString();
+    const auto noAccess = [&] {
+        return VbError(Cellaro::dbNoPermission,
+                       Described(("Нет доступа к файлу " + shown).c_str(), sqlite3_errstr(SQLITE_PERM)));
+    };
+
+    struct stat status {};
+    bool existed = ::stat(name.constData(), &status) == 0;
+    // A folder on the way that the user may not enter hides the file: that
+    // is a permission to ask for, not a missing file.
+    if (!existed && errno == EACCES) throw noAccess();
     // A folder, a pipe or a device is no database file (and reading a pipe
     // could wait for ever).
-    if (existed && !info.isFile())
-        throw VbError(noFile, "Путь указывает не на файл: " + path_.toStdString());
+    if (existed && !S_ISREG(status.st_mode)) throw VbError(noFile, "Путь указывает не на файл: " + shown);
+    if (save && !existed) {
+        // Made here and only here, so that a failed save removes only what
+        // it made: another program may create the file at any moment.
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            created_ = ::fstat(fd, &status) == 0;
+            createdDevice_ = status.st_dev;
+            createdInode_ = status.st_ino;
+            ::close(fd);
+        } else if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            throw noAccess();
+        } else if (errno != EEXIST) {
+            throw VbError(noFile, "Не удалось создать файл " + shown);
+        }
+        existed = !created_;
+    }
 
-    const int flags = save ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_, flags, nullptr);
+    // The file exists now: even a save never lets the engine create one.
+    const int flags = save ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+    const int rc = sqlite3_open_v2(name.constData(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
         sqlite3_close(db_);
         db_ = nullptr;
+        RemoveIfStillCreated();
         const std::int32_t number = existed ? Cellaro::dbNoPermission : noFile;
-        throw VbError(number, Described(("Не удалось открыть файл " + path_.toStdString()).c_str(), message.c_str()));
+        throw VbError(number, Described(("Не удалось открыть файл " + shown).c_str(), message.c_str()));
     }
-    created_ = save && !existed;
     sqlite3_busy_timeout(db_, LockWaitMilliseconds);
     // A file from elsewhere may carry a schema written to do harm: no writing
     // of the schema table by statements, no functions with side effects in it.
@@ -81,7 +110,19 @@ Connection::~Connection() {
     if (inTransaction_ && !committed_ && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close_v2(db_);
-    if (created_ && !committed_) QFile::remove(path_);
+    if (!committed_) RemoveIfStillCreated();
+}
+
+void Connection::RemoveIfStillCreated() {
+    if (!created_) return;
+    created_ = false;
+    // Still the file made here, and still empty: nothing of another program
+    // was committed into it (a committed database is never empty).
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path_);
+    if (::lstat(name.constData(), &status) == 0 && status.st_dev == createdDevice_ &&
+        status.st_ino == createdInode_ && status.st_size == 0)
+        ::unlink(name.constData());
 }
 
 void Connection::Begin() {

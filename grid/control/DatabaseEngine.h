@@ -39,7 +39,12 @@ void CheckName(const QString& name, const char* what);
 // One open database file. A Save connection runs its work in one write
 // transaction (Begin/Commit); whatever is not committed is rolled back when
 // the connection closes, and a file that the connection created is removed
-// again, so a failed save leaves the disk as it was.
+// again, so a failed save leaves the disk as it was. A missing file is
+// created exclusively before the engine opens it, and removed only while it
+// is still that file and still empty: another program may create the same
+// file meanwhile, or open the new one and commit its own tables into it.
+// A path the user may not reach (a folder without search permission) is
+// dbNoPermission, not a missing file.
 class Connection {
 public:
     Connection(const QString& DataBaseName, OpenFor mode);
@@ -66,10 +71,15 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    void RemoveIfStillCreated();
+
     sqlite3* db_ = nullptr;
     OpenFor mode_;
     QString path_;
+    // The file this connection created: its device and inode.
     bool created_ = false;
+    std::uint64_t createdDevice_ = 0;
+    std::uint64_t createdInode_ = 0;
     bool inTransaction_ = false;
     bool committed_ = false;
 };

@@ -39,8 +39,16 @@ void Cellaro::LoadFromDatabase(const QString& DataBaseName, const QString& Table
     const std::int64_t records = CountRecords(reader, table);
 
     FlexGrid& grid = *d->MSFlexGrid1;
-    setRows(RowsFor(grid.FixedRows(), records));
-    setCols(grid.FixedCols() + qint32(fields.size()));
+    const qint32 rows = RowsFor(grid.FixedRows(), records);
+    const qint32 cols = grid.FixedCols() + qint32(fields.size());
+    // Both sizes are checked before either changes, so that a table too big
+    // for the grid leaves it as it was.
+    if (!FlexGrid::FitsCellLimit(rows, cols))
+        throw VbError(VbError::InvalidCall, "Слишком много ячеек: таблица «" + table.toStdString() + "» (" +
+                                                std::to_string(records) + " записей, " +
+                                                std::to_string(fields.size()) + " полей) не уместится в сетке");
+    setRows(rows);
+    setCols(cols);
     const qint32 fixedCols = grid.FixedCols();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const qint32 c = fixedCols + qint32(i);

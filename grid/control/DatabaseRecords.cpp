@@ -39,7 +39,7 @@ RecordWriter::RecordWriter(Connection& db, const QString& table, const std::vect
                            const std::vector<QString>& written)
     : db_(db), texts_(written.size()) {
     const QByteArray t = QuotedName(table);
-    const QByteArray id = RowIdName(fields);
+    const QByteArray id = RowIdName(fields, table);
     const auto n = int(written.size());
     QByteArray set, values;
     for (int i = 0; i < n; ++i) {
@@ -73,7 +73,16 @@ void RecordWriter::Write(const FlexGrid& grid, qint32 firstRow, qint32 rows, con
         if (const int rc = s_->deleteFrom.Run(); rc != SQLITE_DONE) Skip(rc);
     }
     for (qint32 k = 0; k < rows; ++k) {
-        for (std::size_t i = 0; i < columns.size(); ++i) texts_[i] = grid.TextMatrix(firstRow + k, columns[i]).toUtf8();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const QString text = grid.TextMatrix(firstRow + k, columns[i]);
+            // UTF-8 has no form for half a surrogate pair: such a text would
+            // be stored changed, so the whole save is refused instead.
+            if (!QStringView(text).isValidUtf16())
+                throw VbError(VbError::InvalidCall,
+                              "Текст ячейки (" + std::to_string(firstRow + k) + ", " + std::to_string(columns[i]) +
+                                  ") содержит половину суррогатной пары UTF-16 и не может быть сохранен без искажения");
+            texts_[i] = text.toUtf8();
+        }
         if (k < records)
             UpdateRecord(ids[std::size_t(k)]);
         else
@@ -130,7 +139,7 @@ RecordReader::RecordReader(Connection& db, const QString& table, const std::vect
                            const std::vector<QString>& read)
     : names_(read) {
     const QByteArray t = QuotedName(table);
-    const QByteArray id = RowIdName(fields);
+    const QByteArray id = RowIdName(fields, table);
     const char* what = "Не удалось прочитать записи таблицы";
     count_ = std::make_unique<Statement>(db, "SELECT count(*) FROM " + t, Cellaro::dbEngineError, what);
     select_ = std::make_unique<Statement>(db, "SELECT " + FieldList(read) + " FROM " + t + " ORDER BY " + id,

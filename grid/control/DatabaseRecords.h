@@ -28,7 +28,8 @@ public:
     // the texts, the last ones deleted) and writes the texts of `columns` of
     // grid rows firstRow .. firstRow + rows - 1 into them. A value or record
     // the table refuses is left as it was; only a failure that ends the
-    // transaction is thrown.
+    // transaction is thrown, and VbError 5 for a text that UTF-8 cannot
+    // hold unchanged (a lone UTF-16 surrogate).
     void Write(const FlexGrid& grid, qint32 firstRow, qint32 rows, const std::vector<qint32>& columns);
 
 private:

@@ -19,13 +19,21 @@ void SaveFields(const FlexGrid& grid, const QString& DataBaseName, const QString
     CheckName(TableName, "Имя таблицы");
     Connection db(DataBaseName, OpenFor::Save);
     db.Begin();
-    std::vector<Field> layout;
-    if (HasTableExactly(db, TableName)) {
-        layout = Fields(db, TableName);
-        for (const Field& field : fields) {
-            const bool present =
-                std::any_of(layout.begin(), layout.end(), [&](const Field& f) { return f.name == field.name; });
-            if (present) continue;
+    const bool exists = HasTableExactly(db, TableName);
+    std::vector<Field> layout = exists ? Fields(db, TableName) : std::vector<Field>();
+    std::vector<Field> added;
+    for (const Field& field : fields) {
+        const bool present =
+            std::any_of(layout.begin(), layout.end(), [&](const Field& f) { return f.name == field.name; });
+        if (!present) added.push_back(field);
+    }
+    // A table whose record order no name reaches is refused before it is
+    // created or changed.
+    std::vector<Field> finalLayout = layout;
+    finalLayout.insert(finalLayout.end(), added.begin(), added.end());
+    RowIdName(finalLayout, TableName);
+    if (exists) {
+        for (const Field& field : added) {
             AddField(db, TableName, field, layout);
             layout.push_back(field);
         }

@@ -98,10 +98,11 @@ void AddField(Connection& db, const QString& table, const Field& field, const st
     db.Execute(sql, refused, "Не удалось добавить поле");
 }
 
-QByteArray RowIdName(const std::vector<Field>& fields) {
+QByteArray RowIdName(const std::vector<Field>& fields, const QString& table) {
     for (const char* name : {"rowid", "_rowid_", "oid"})
         if (!HasFieldLike(fields, QString::fromLatin1(name))) return name;
-    return "rowid";
+    throw VbError(Cellaro::dbInvalidName, "Поля rowid, _rowid_ и oid таблицы «" + table.toStdString() +
+                                              "» закрывают номера ее записей: порядок записей недоступен");
 }
 
 }  // namespace CellaroDatabase

@@ -48,8 +48,11 @@ void CreateTable(Connection& db, const QString& table, const std::vector<Field>&
 void AddField(Connection& db, const QString& table, const Field& field, const std::vector<Field>& existing);
 
 // How the table's rowid can be named in a statement: rowid, _rowid_ or oid,
-// whichever no field of the table shadows. A table whose rowid cannot be
-// reached fails in the statements that use it.
-QByteArray RowIdName(const std::vector<Field>& fields);
+// whichever no field of the table shadows. A field of one of these names
+// always means the field, so a table with all three has no name left for
+// its record order: VbError dbInvalidName, before anything is read or
+// written (matching records by a text field would reorder or delete them).
+// A table without any rowid fails in the statements that use it.
+QByteArray RowIdName(const std::vector<Field>& fields, const QString& table);
 
 }  // namespace CellaroDatabase

@@ -201,6 +201,23 @@ TEST_F(GridTest, RowsAndColsGrowEmptyAndShrinkWithTheirTexts) {
     EXPECT_THAT(events, ::testing::Contains("RowColChange"));
 }
 
+// The cell limit that Rows, Cols and AddItem enforce, and that a member
+// changing both sizes asks before it changes either: 50 000 000 cells pass,
+// one more does not.
+TEST_F(GridTest, TheCellLimitIsFiftyMillionCells) {
+    EXPECT_TRUE(FlexGrid::FitsCellLimit(50'000'000, 1));
+    EXPECT_TRUE(FlexGrid::FitsCellLimit(5'000, 10'000));
+    EXPECT_FALSE(FlexGrid::FitsCellLimit(50'000'001, 1));
+    EXPECT_FALSE(FlexGrid::FitsCellLimit(5'001, 10'000));
+    EXPECT_FALSE(FlexGrid::FitsCellLimit(1'000'000'000, 1'000'000'000));
+    // One cell beyond it, on the 2 x 2 grid (a grid at the limit itself
+    // would hold 50 000 000 texts).
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->setRows(25'000'001); }));
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->setCols(25'000'001); }));
+    EXPECT_EQ(grid->Rows(), 2);
+    EXPECT_EQ(grid->Cols(), 2);
+}
+
 TEST_F(GridTest, FixedCellsHoldTextsAndMayBeCurrent) {
     grid->setTextMatrix(0, 0, "corner");
     grid->setTextMatrix(0, 1, "header");

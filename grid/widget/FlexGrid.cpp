@@ -76,12 +76,14 @@ qint32 FlexGrid::Cols() const { return d->store.cols(); }
 qint32 FlexGrid::FixedRows() const { return d->fixedRows; }
 qint32 FlexGrid::FixedCols() const { return d->fixedCols; }
 
+bool FlexGrid::FitsCellLimit(qint64 rows, qint64 cols) { return rows * cols <= MaxCells; }
+
 void FlexGrid::setRows(qint32 New_Rows) {
     checkStructureFree("Rows");
     if (New_Rows < 1 || New_Rows < d->fixedRows)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое число строк: %1 (не меньше 1 и не меньше FixedRows = %2)")
                                         .arg(New_Rows).arg(d->fixedRows));
-    if (qint64(New_Rows) * d->store.cols() > MaxCells)
+    if (!FitsCellLimit(New_Rows, d->store.cols()))
         Throw(VbError::InvalidCall, QStringLiteral("Слишком много ячеек: %1 строк").arg(New_Rows));
     if (New_Rows == d->store.rows()) return;
     d->store.resize(New_Rows, d->store.cols());
@@ -93,7 +95,7 @@ void FlexGrid::setCols(qint32 New_Cols) {
     if (New_Cols < 1 || New_Cols < d->fixedCols)
         Throw(VbError::InvalidCall, QStringLiteral("Недопустимое число столбцов: %1 (не меньше 1 и не меньше FixedCols = %2)")
                                         .arg(New_Cols).arg(d->fixedCols));
-    if (qint64(New_Cols) * d->store.rows() > MaxCells)
+    if (!FitsCellLimit(d->store.rows(), New_Cols))
         Throw(VbError::InvalidCall, QStringLiteral("Слишком много ячеек: %1 столбцов").arg(New_Cols));
     if (New_Cols == d->store.cols()) return;
     d->store.resize(d->store.rows(), New_Cols);
@@ -379,7 +381,7 @@ void FlexGrid::AddItem(const QString& Item, qint32 index) {
     if (index == -1) index = rows;
     if (index < 0 || index > rows)
         Throw(VbError::SubscriptOutOfRange, QStringLiteral("Недопустимый номер строки для AddItem: %1 (0..%2)").arg(index).arg(rows));
-    if (qint64(rows + 1) * d->store.cols() > MaxCells)
+    if (!FitsCellLimit(qint64(rows) + 1, d->store.cols()))
         Throw(VbError::InvalidCall, QStringLiteral("Слишком много ячеек"));
     // A view that starts at the first scrollable row keeps doing so.
     const bool unscrolled = d->topRow == d->fixedRows;

@@ -42,6 +42,10 @@ public:
     void setRows(qint32 New_Rows);        // at least 1 and at least FixedRows (5 otherwise)
     qint32 Cols() const;                  // default 2
     void setCols(qint32 New_Cols);        // at least 1 and at least FixedCols
+    // Whether a grid of that size stays within the cell limit (50 000 000
+    // cells), which Rows, Cols and AddItem enforce with VbError 5; a member
+    // that changes both can ask before it changes either.
+    static bool FitsCellLimit(qint64 rows, qint64 cols);
     qint32 FixedRows() const;             // default 1; 0 .. Rows
     void setFixedRows(qint32 New_FixedRows);
     qint32 FixedCols() const;             // default 1

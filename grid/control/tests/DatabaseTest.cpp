@@ -5,6 +5,7 @@
 #include <ControlHost/PropertyBag.h>
 
 #include "ExpectVbError.h"
+#include "InChild.h"
 #include "QtPrinters.h"
 #include "SqliteProbe.h"
 
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -530,6 +532,241 @@ TEST_F(DatabaseTest, ALockedDatabaseFailsAfterAShortWaitAndChangesNothing) {
     EXPECT_EQ(loaded.Rows(), 2);
     EXPECT_EQ(loaded.Cols(), 2);
     other.exec("ROLLBACK");
+}
+
+// ---- Fields named like the rowid ------------------------------------------------------------
+
+// A field named rowid, _rowid_ or oid always means the field. With one or two
+// of them the control reaches the record order through the third; with all
+// three there is none left, and matching records by a text field would
+// reorder them on a load and delete them on a save: refused before anything
+// changes.
+TEST_F(DatabaseTest, FieldsNamedLikeTheRowidKeepTheRecordOrderOrAreRefused) {
+    const struct {
+        QStringList shadows;
+        bool refused;
+    } cases[] = {
+        {{"rowid", "_rowid_", "oid"}, true},
+        {{"ROWID", "_Rowid_", "Oid"}, true},
+        {{"rowid"}, false},
+        {{"_rowid_"}, false},
+        {{"oid"}, false},
+        {{"oid", "rowid"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shadows.join(',').toStdString());
+        QFile::remove(path());
+        QString order;  // a name of the true rowid for the probe
+        for (const char* name : {"rowid", "_rowid_", "oid"})
+            if (order.isEmpty() && !c.shadows.contains(name, Qt::CaseInsensitive)) order = name;
+        {
+            SqliteProbe db(path());
+            QString fields, values;
+            for (const QString& name : c.shadows) fields += ", \"" + name + "\" TEXT";
+            db.exec("CREATE TABLE t (A TEXT" + fields + ")");
+            // The shadowing fields sort against the record order.
+            for (int k = 1; k <= 3; ++k) {
+                QString row = QStringLiteral("'r%1'").arg(k);
+                for (int i = 0; i < c.shadows.size(); ++i) row += QStringLiteral(", '%1'").arg(4 - k);
+                db.exec("INSERT INTO t VALUES (" + row + ")");
+            }
+        }
+        const QByteArray before = FileHash(path());
+
+        fillGrid(4, 2);
+        if (c.refused) {
+            EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidName, [&] { grid->LoadFromDatabase(path(), "t"); }));
+            EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidName, [&] { grid->LoadColumnFromDatabase(path(), "t", "A", 1); }));
+            EXPECT_EQ(grid->Cols(), 2);
+            EXPECT_EQ(column(1), QStringList({"1,1", "2,1", "3,1"}));
+            grid->RemoveItem(1);
+            EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidName, [&] { grid->SaveToDatabase(path(), "t"); }));
+            EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidName, [&] { grid->SaveColumnToDatabase(path(), "t", 1); }));
+            EXPECT_EQ(FileHash(path()), before);
+            continue;
+        }
+        grid->LoadFromDatabase(path(), "t");
+        EXPECT_EQ(column(1), QStringList({"r1", "r2", "r3"}));
+        grid->LoadColumnFromDatabase(path(), "t", "A", 2);
+        EXPECT_EQ(column(2), QStringList({"r1", "r2", "r3"}));
+        // One row fewer: the last record goes, the others keep their place
+        // and the values of the fields the grid does not show.
+        grid->setCols(2);
+        grid->RemoveItem(3);
+        grid->setTextMatrix(1, 1, "new1");
+        grid->SaveToDatabase(path(), "t");
+        SqliteProbe db(path(), false);
+        EXPECT_EQ(db.rows("SELECT A, \"" + c.shadows[0] + "\" FROM t ORDER BY " + order),
+                  QStringList({"new1|3", "r2|2"}));
+    }
+}
+
+TEST_F(DatabaseTest, GridColumnsNamedRowidOidAndRowidTogetherCreateNoTable) {
+    fillGrid(3, 4);
+    grid->setDataColName(1, "rowid");
+    grid->setDataColName(2, "OID");
+    grid->setDataColName(3, "_rowid_");
+    EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidName, [&] { grid->SaveToDatabase(path(), "t"); }));
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+// ---- Texts UTF-8 cannot hold --------------------------------------------------------------------
+
+TEST_F(DatabaseTest, HalfASurrogatePairFailsTheSaveInsteadOfBeingStoredAltered) {
+    fillGrid();
+    grid->SaveToDatabase(path(), "t");
+    const QByteArray before = FileHash(path());
+    for (const char16_t half : {u'\xD83D', u'\xDE00'}) {
+        SCOPED_TRACE(int(half));
+        grid->setTextMatrix(2, 2, QStringLiteral("a") + QChar(half) + QStringLiteral("b"));
+        EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->SaveToDatabase(path(), "t"); }));
+        EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->SaveColumnToDatabase(path(), "t", 2); }));
+        EXPECT_EQ(FileHash(path()), before);
+        EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->SaveToDatabase(path("new.db"), "t"); }));
+        EXPECT_FALSE(QFile::exists(path("new.db")));
+    }
+    // A whole pair is an ordinary character and comes back as it was.
+    const QString smile = QStringLiteral("a\U0001F600b");
+    grid->setTextMatrix(2, 2, smile);
+    grid->SaveToDatabase(path(), "t");
+    grid->setTextMatrix(2, 2, "");
+    grid->LoadFromDatabase(path(), "t");
+    EXPECT_EQ(grid->TextMatrix(2, 2), smile);
+}
+
+// ---- A table too big for the grid ---------------------------------------------------------------
+
+TEST_F(DatabaseTest, ATableBeyondTheCellLimitLeavesTheGridAsItWas) {
+    {
+        // 1000 fields and 50 000 records: with the fixed row and column,
+        // 50 001 x 1001 cells, just beyond 50 000 000. Fields added after the
+        // records keep the file small.
+        SqliteProbe db(path());
+        db.exec("BEGIN; CREATE TABLE t (f0 TEXT);"
+                "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 50000)"
+                " INSERT INTO t SELECT 'x' FROM n;");
+        for (int i = 1; i < 1000; ++i) db.exec(QStringLiteral("ALTER TABLE t ADD COLUMN f%1 TEXT").arg(i));
+        db.exec("COMMIT");
+    }
+    fillGrid(3, 3);
+    EXPECT_TRUE(ExpectVbError(VbError::InvalidCall, [&] { grid->LoadFromDatabase(path(), "t"); }));
+    ASSERT_EQ(grid->Rows(), 3);
+    ASSERT_EQ(grid->Cols(), 3);
+    EXPECT_EQ(grid->DataColName(1), "A");
+    EXPECT_EQ(column(1), QStringList({"1,1", "2,1"}));
+}
+
+// ---- Another program at the new file --------------------------------------------------------
+
+// A VFS over the default one that lets another program act at the moment the
+// control's connection opens its main database file.
+class Interloper {
+public:
+    explicit Interloper(std::function<void(const char*)> act) {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "interloper";
+        vfs_.pNext = nullptr;
+        vfs_.xOpen = &Interloper::Open;
+        act_ = std::move(act);
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~Interloper() {
+        sqlite3_vfs_unregister(&vfs_);
+        sqlite3_vfs_register(real_, 1);
+        act_ = nullptr;
+    }
+
+private:
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        if (act_ && (flags & SQLITE_OPEN_MAIN_DB)) std::exchange(act_, nullptr)(name);
+        return real_->xOpen(real_, name, file, flags, outFlags);
+    }
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs vfs_{};
+    static inline std::function<void(const char*)> act_;
+};
+
+// A save that fails removes the file it made, but never one that another
+// program made or committed into meanwhile.
+TEST_F(DatabaseTest, AFailedSaveRemovesOnlyTheEmptyFileItMadeItself) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> other;  // what the other program does to the path
+        bool kept;
+    } cases[] = {
+        {"nothing", [](const QString&) {}, false},
+        {"commits a table into the new file",
+         [](const QString& file) {
+             SqliteProbe other(file);
+             other.exec("CREATE TABLE theirs (x TEXT); INSERT INTO theirs VALUES ('mine');");
+         },
+         true},
+        {"puts a database of its own in its place",
+         [](const QString& file) {
+             QFile::remove(file);
+             SqliteProbe other(file);
+             other.exec("CREATE TABLE theirs (x TEXT); INSERT INTO theirs VALUES ('mine');");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        fillGrid();
+        grid->setDataColSize(2, -1);  // fails once the file is open
+        {
+            Interloper interloper([&](const char* name) { c.other(QString::fromUtf8(name)); });
+            EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidSize, [&] { grid->SaveToDatabase(path(), "t"); }));
+        }
+        EXPECT_EQ(QFile::exists(path()), c.kept);
+        if (c.kept) EXPECT_EQ(SqliteProbe(path(), false).rows("SELECT x FROM theirs"), QStringList{"mine"});
+    }
+}
+
+// ---- Folders the user may not enter ---------------------------------------------------------
+
+TEST_F(DatabaseTest, AFolderTheUserMayNotEnterIsAPermissionError) {
+    fillGrid();
+    const QString locked = dir.filePath("locked");
+    ASSERT_TRUE(QDir().mkdir(locked));
+    grid->SaveToDatabase(locked + "/data.db", "t");
+    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
+    const QString numbers = InChildWithoutPrivileges([&] {
+        QStringList seen;
+        const std::function<void()> steps[] = {
+            [&] { grid->LoadFromDatabase(locked + "/data.db", "t"); },
+            [&] { grid->LoadColumnFromDatabase(locked + "/data.db", "t", "A", 1); },
+            [&] { grid->LoadFromDatabase(locked + "/missing.db", "t"); },
+            [&] { grid->SaveToDatabase(locked + "/data.db", "t"); },
+            [&] { grid->SaveToDatabase(locked + "/new.db", "t"); },
+        };
+        for (const auto& step : steps) {
+            try {
+                step();
+                seen << "none";
+            } catch (const VbError& e) {
+                seen << QString::number(e.number());
+            }
+        }
+        seen << (grid->IsTableExist(locked + "/data.db", "t") ? "exists" : "no");
+        return seen.join(' ');
+    });
+    chmod(QFile::encodeName(locked).constData(), 0700);
+    EXPECT_EQ(numbers, "3051 3051 3051 3051 3051 no");
+    // Nor may a user create a file in a folder that is not theirs to write.
+    ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString created = InChildWithoutPrivileges([&] {
+        try {
+            grid->SaveToDatabase(locked + "/new.db", "t");
+            return QStringLiteral("none");
+        } catch (const VbError& e) {
+            return QString::number(e.number());
+        }
+    });
+    EXPECT_EQ(created, "3051");
+    EXPECT_FALSE(QFile::exists(locked + "/new.db"));
 }
 
 }  // namespace

@@ -573,9 +573,12 @@ public:
     // appended or the last ones deleted to match the data rows, and every
     // column's texts written. A grid without data cells opens nothing. All of
     // it is one transaction: an error rolls everything back (a file the save
-    // created is removed again). A value the table refuses (a text longer
-    // than its field, a constraint of the table) is skipped silently and the
-    // save goes on; that is not an error.
+    // created is removed again, unless another program has meanwhile put a
+    // file of its own there or committed into it). A value the table refuses
+    // (a text longer than its field, a constraint of the table) is skipped
+    // silently and the save goes on; that is not an error. A cell text that
+    // UTF-8 cannot hold unchanged (half of a UTF-16 surrogate pair) fails
+    // the save with VbError 5 instead of being stored altered.
     //
     // Loads open the file read-only (a missing file is an error, never a new
     // database) and find the table and fields as SQLite does (ASCII letters
@@ -587,11 +590,16 @@ public:
     // the grid as it was. Field values are read as texts: whole numbers in
     // digits, real numbers with a decimal comma.
     //
+    // Records are matched by rowid through whichever of the names rowid,
+    // _rowid_ and oid no field of the table takes; a table with fields of all
+    // three names is refused (dbInvalidName) before anything changes.
+    //
     // Errors are VbError with these numbers; the description names the case
     // and ends with the engine's own message. A save error changes nothing in
     // the file. A load error from a missing file, table or field, an empty
-    // table or a lock comes before the grid changes; a Null value stops a load
-    // with the rows before it loaded.
+    // table, a lock or a table too big for the grid (VbError 5, more than
+    // 50 000 000 cells) comes before the grid changes; a Null value stops a
+    // load with the rows before it loaded.
     enum DatabaseErrorConst : qint32 {
         dbInvalidUseOfNull = 94,   // load: a field value is Null (a field the saves never filled)
         dbEngineError = 3000,      // any other failure of the engine (disk full, I/O error, a table
@@ -602,9 +610,11 @@ public:
         dbNoCurrentRecord = 3021,  // load: the table has no records
         dbFileNotFound = 3024,     // load: no such file
         dbInvalidPath = 3044,      // save: no file can be made there (missing folder, empty path)
-        dbNoPermission = 3051,     // the file exists but cannot be opened or written
+        dbNoPermission = 3051,     // the file exists but cannot be opened or written, or a folder
+                                   // on its path may not be entered or written
         dbInvalidName = 3125,      // a table or field name refused (empty, a NUL character, or by
-                                   // the engine, e.g. names beginning with "sqlite_")
+                                   // the engine, e.g. names beginning with "sqlite_"), or fields
+                                   // named rowid, _rowid_ and oid all in one table
         dbDuplicateField = 3191,   // save: two columns, or a column and a field of the table, whose
                                    // names the engine takes as the same
         dbLocked = 3218,           // another connection holds the database; given up after 2 s
