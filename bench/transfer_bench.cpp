@@ -8,6 +8,12 @@
 //   example in how a minus before a group binds).
 // - CopyToClipboard of a 100 000 x 10 block against joining the same texts
 //   with Tabs and CR LFs into one QString by hand (the floor).
+// - Pastes of a 16 MB clipboard text (8 million UTF-16 characters: a table
+//   of 10 columns, short rows of one cell, or one row of short cells) into
+//   a 2 x 2 block and at one current cell of a 3 x 3 grid, and the same text
+//   given to Clip, against reading the clipboard's text once (taking it and
+//   walking every character, counting its CRs): everything beyond the block
+//   or the grid's edge is ignored, so it must not be read either.
 // After the runs it prints the ratios.
 #include <Cellaro/Cellaro.h>
 
@@ -108,10 +114,96 @@ void BM_CopyToClipboard(benchmark::State& state) {
     if (QApplication::clipboard()->text().size() < CopyRows * CopyCols * 4) state.SkipWithError("clipboard text too short");
 }
 
+// Clipboard texts of about 8 million characters (16 MB as UTF-16), in three
+// shapes: a table of 10 columns, CR LF after every row (0); one short cell
+// per row (1); one row of short cells (2).
+const char* const ShapeNames[] = {"table", "rows", "cells"};
+
+const QString& BigText(int shape) {
+    static QString texts[3];
+    QString& t = texts[shape];
+    if (!t.isEmpty()) return t;
+    t.reserve(8'100'000);
+    for (int r = 0; t.size() < 8'000'000; ++r) {
+        const int cells = shape == 0 ? CopyCols : 1;
+        for (int c = 0; c < cells; ++c) {
+            if (c > 0) t += u'\t';
+            t += QString::number(r * 7 % 100003) + u',' + QString::number(c * 13);
+        }
+        t += shape == 2 ? u"\t" : u"\r\n";
+    }
+    return t;
+}
+
+// Whether a 3 x 3 grid holds the text's start at (1, 1): its first cell, and
+// the second cell of the first row (a table, a row of cells) or of the first
+// column (rows of one cell).
+bool Pasted(Cellaro& grid, int shape) {
+    const QString second = shape == 0 ? grid.TextMatrix(1, 2) : shape == 1 ? grid.TextMatrix(2, 1) : grid.TextMatrix(1, 2);
+    return grid.TextMatrix(1, 1) == "0,0" && second == (shape == 0 ? "0,13" : "7,0");
+}
+
+void BM_ReadClipboardText(benchmark::State& state) {
+    QApplication::clipboard()->setText(BigText(int(state.range(0))));
+    for (auto _ : state) {
+        const QString text = QApplication::clipboard()->text();
+        benchmark::DoNotOptimize(text.count(u'\r'));
+    }
+    state.SetLabel(ShapeNames[state.range(0)]);
+}
+
+// A 3 x 3 grid (one fixed row and column) that the pastes go into.
+void SmallGrid(Cellaro& grid) {
+    grid.setRows(3);
+    grid.setCols(3);
+}
+
+void BM_PasteIntoBlock(benchmark::State& state) {
+    const auto shape = int(state.range(0));
+    QApplication::clipboard()->setText(BigText(shape));
+    Cellaro grid;
+    SmallGrid(grid);
+    for (auto _ : state) {
+        grid.SelectRC(1, 1, 2, 2);
+        grid.Selection().PasteFromClipboard();
+    }
+    if (!Pasted(grid, shape)) state.SkipWithError("unexpected paste");
+    state.SetLabel(ShapeNames[shape]);
+}
+
+void BM_PasteAtOneCell(benchmark::State& state) {
+    const auto shape = int(state.range(0));
+    QApplication::clipboard()->setText(BigText(shape));
+    Cellaro grid;
+    SmallGrid(grid);
+    for (auto _ : state) {
+        grid.setRow(1);
+        grid.setCol(1);
+        grid.Selection().PasteFromClipboard();
+    }
+    if (!Pasted(grid, shape)) state.SkipWithError("unexpected paste");
+    state.SetLabel(ShapeNames[shape]);
+}
+
+void BM_SetClip(benchmark::State& state) {
+    const auto shape = int(state.range(0));
+    const QString clip = QString(BigText(shape)).replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    Cellaro grid;
+    SmallGrid(grid);
+    grid.SelectRC(1, 1, 2, 2);
+    for (auto _ : state) grid.setClip(clip);
+    if (!Pasted(grid, shape)) state.SkipWithError("unexpected clip");
+    state.SetLabel(ShapeNames[shape]);
+}
+
 BENCHMARK(BM_Eval)->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_MuParser)->DenseRange(0, 2)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_JoinByHand)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyToClipboard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadClipboardText)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PasteIntoBlock)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PasteAtOneCell)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetClip)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -127,6 +219,14 @@ int main(int argc, char** argv) {
             }
             const double copy = reporter.ratio("BM_CopyToClipboard", "BM_JoinByHand");
             if (copy > 0) std::printf("CopyToClipboard against joining by hand: %.2fx (aim: at most 2)\n", copy);
+            for (const char* paste : {"BM_PasteIntoBlock", "BM_PasteAtOneCell", "BM_SetClip"})
+                for (int shape = 0; shape < 3; ++shape) {
+                    const std::string n = "/" + std::to_string(shape);
+                    const double r = reporter.ratio(paste + n, "BM_ReadClipboardText" + n);
+                    if (r > 0)
+                        std::printf("%s of 16 MB (%s) against reading the text once: %.4fx (aim: at most 5)\n", paste,
+                                    ShapeNames[shape], r);
+                }
         },
         "median");
 }

@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <algorithm>
+#include <cstdlib>
 
 void Selection1::CopyToClipboard() {
     // Built first: a block without rows fails before the clipboard is touched.
@@ -19,14 +19,19 @@ void Selection1::CopyToClipboard() {
 void Selection1::PasteFromClipboard() {
     const QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;  // also a clipboard without text
-    const PastedTable table = WidgetClipFromClipboardTable(text);
+    FlexGrid& grid = *Grid();
     // A one-cell selection grows to the table's size, within the grid; the
-    // grid itself never grows.
-    if (Grid()->Col() == Grid()->ColSel() && Grid()->Row() == Grid()->RowSel()) {
-        Grid()->setColSel(qint32(std::min(Grid()->Col() + table.colsExtra, qint64(Grid()->Cols()) - 1)));
-        Grid()->setRowSel(qint32(std::min(Grid()->Row() + table.rowsExtra, qint64(Grid()->Rows()) - 1)));
+    // grid itself never grows. So the text is read no further than the grid's
+    // edge, or than the block when one is selected.
+    const bool oneCell = grid.Col() == grid.ColSel() && grid.Row() == grid.RowSel();
+    const qint64 maxRows = oneCell ? grid.Rows() - grid.Row() : std::abs(grid.RowSel() - grid.Row()) + 1;
+    const qint64 maxCols = oneCell ? grid.Cols() - grid.Col() : std::abs(grid.ColSel() - grid.Col()) + 1;
+    const PastedTable table = WidgetClipFromClipboardTable(text, maxRows, maxCols);
+    if (oneCell) {
+        grid.setColSel(qint32(grid.Col() + table.colsExtra));
+        grid.setRowSel(qint32(grid.Row() + table.rowsExtra));
     }
-    Grid()->setClip(table.clip);
+    grid.setClip(table.clip);
     Editor()->setEditorText(Grid()->TextMatrix(Grid()->Row(), Grid()->Col()));
 }
 

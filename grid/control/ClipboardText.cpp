@@ -75,20 +75,38 @@ QString ClipboardTableOfBlock(FlexGrid& grid) {
     return buffer.take(length);
 }
 
-PastedTable WidgetClipFromClipboardTable(QStringView text) {
+PastedTable WidgetClipFromClipboardTable(QStringView text, qint64 maxRows, qint64 maxCols) {
     if (text.endsWith(u"\r\n")) text.chop(2);
+    const qsizetype size = text.size();
+    // Only the final run of CRs can end in a CR with nothing after it: its
+    // CRs take turns, each removing the next, so an odd run leaves its last
+    // CR alone. Found from the end, without reading the rest.
+    qsizetype run = 0;
+    while (run < size && text[size - 1 - run] == u'\r') ++run;
+    if (run % 2) ThrowInvalidCall();
+
     PastedTable table;
-    table.clip.reserve(text.size());
-    qsizetype firstLineEnd = -1;
-    qsizetype from = 0;
-    for (qsizetype cr = text.indexOf(u'\r'); cr >= 0; cr = text.indexOf(u'\r', from)) {
-        if (cr + 1 >= text.size()) ThrowInvalidCall();  // nothing after the CR to remove
-        table.clip += text.sliced(from, cr + 1 - from);
-        if (firstLineEnd < 0) firstLineEnd = cr;
+    for (qsizetype from = 0;;) {
+        // The row's first maxCols cells.
+        qsizetype end = from;
+        qint64 cells = 1;
+        for (; end < size && text[end] != u'\r'; ++end) {
+            if (text[end] != u'\t') continue;
+            if (cells == maxCols) break;
+            ++cells;
+        }
+        if (table.rowsExtra == 0) table.colsExtra = cells - 1;
+        // The row keeps the character that ends it, so that a row read last
+        // counts as a row even when it is empty (a final CR alone would only
+        // end the row before it).
+        const bool cut = end < size && text[end] == u'\t';
+        table.clip += text.sliced(from, std::min(end + 1, size) - from);
+        if (table.rowsExtra + 1 >= maxRows) break;
+        const qsizetype cr = cut ? text.indexOf(u'\r', end) : (end < size ? end : -1);
+        if (cr < 0) break;
+        if (cut) table.clip += u'\r';
         ++table.rowsExtra;
-        from = cr + 2;  // the character after the CR goes
+        from = cr + 2;  // the character after the CR goes; the check above keeps one there
     }
-    table.clip += text.sliced(from);
-    table.colsExtra = text.first(firstLineEnd < 0 ? text.size() : firstLineEnd).count(u'\t');
     return table;
 }

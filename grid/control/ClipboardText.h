@@ -16,12 +16,15 @@ class FlexGrid;
 QString ClipboardTableOfBlock(FlexGrid& grid);
 
 struct PastedTable {
-    QString clip;           // the rows split by single CRs
-    qint64 rowsExtra = 0;   // row breaks: one less than the number of rows
-    qint64 colsExtra = 0;   // Tabs of the first row: one less than its cells
+    QString clip;           // the rows read, split by single CRs
+    qint64 rowsExtra = 0;   // row breaks among the rows read: one less than their number
+    qint64 colsExtra = 0;   // Tabs of the first row read: one less than its cells read
 };
 
 // Reads a clipboard table into the widget's clip form. A final CR LF is
 // dropped; every other CR loses the character after it, whatever it is (the
-// LF of the pair). A CR with nothing after it throws VbError 5.
-PastedTable WidgetClipFromClipboardTable(QStringView text);
+// LF of the pair). A CR with nothing after it throws VbError 5. Only the
+// first `maxRows` rows and of each only the first `maxCols` cells are read
+// (both at least 1): a paste never looks at text beyond the block or the
+// grid's edge, however long the clipboard text is.
+PastedTable WidgetClipFromClipboardTable(QStringView text, qint64 maxRows, qint64 maxCols);

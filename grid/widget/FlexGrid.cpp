@@ -361,14 +361,28 @@ QString FlexGrid::Clip() const {
 }
 
 void FlexGrid::setClip(const QString& New_Clip) {
-    QStringList lines = New_Clip.split(u'\r');
-    // A CR after the last row ends that row; it does not start another.
-    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    // Lines split on CR, cells on Tab; a CR after the last line ends that
+    // line without starting another. Only the lines and cells that the block
+    // holds are looked at, so text beyond it costs nothing, however long.
+    const QStringView clip(New_Clip);
+    const qsizetype size = clip.size();
     const int top = d->selTop(), left = d->selLeft();
     const int height = d->selBottom() - top + 1, width = d->selRight() - left + 1;
-    for (int i = 0; i < std::min<qsizetype>(height, lines.size()); ++i) {
-        const QStringList cells = lines[i].split(u'\t');
-        for (int j = 0; j < std::min<qsizetype>(width, cells.size()); ++j) d->store.setText(top + i, left + j, cells[j]);
+    qsizetype at = 0;
+    for (int i = 0; i < height; ++i) {
+        if (i > 0) {
+            const qsizetype cr = clip.indexOf(u'\r', at);
+            if (cr < 0 || cr + 1 >= size) break;
+            at = cr + 1;
+        }
+        for (int j = 0; j < width; ++j) {
+            qsizetype end = at;
+            while (end < size && clip[end] != u'\t' && clip[end] != u'\r') ++end;
+            d->store.setText(top + i, left + j, clip.sliced(at, end - at).toString());
+            at = end;
+            if (end >= size || clip[end] == u'\r') break;
+            ++at;  // past the Tab
+        }
     }
     repaintAll();
 }

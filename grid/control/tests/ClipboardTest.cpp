@@ -280,4 +280,93 @@ TEST_F(ClipboardTest, ABlockCopiedHereIsATableForASpreadsheetAndForTheGrid) {
     EXPECT_EQ(block(), "(4,3)-(7,5)");
 }
 
+// The paste as first described, written out literally and without any
+// bound: the whole text read, one character removed after every CR, then the
+// block filled from its lines. `rows` are the grid's texts as texts() gives
+// them; false for error 5.
+bool LiteralPaste(QString t, QStringList& rows, int row, int col, int& rowSel, int& colSel) {
+    if (t.isEmpty()) return true;
+    if (t.endsWith("\r\n")) t.chop(2);
+    qsizetype firstLineEnd = -1, rowsExtra = 0;
+    for (qsizetype i = 0; (i = t.indexOf('\r', i)) >= 0; ++i) {
+        if (i + 1 >= t.size()) return false;
+        t.remove(i + 1, 1);
+        if (firstLineEnd < 0) firstLineEnd = i;
+        ++rowsExtra;
+    }
+    const qsizetype colsExtra = t.left(firstLineEnd < 0 ? t.size() : firstLineEnd).count('\t');
+    const int cols = int(rows[0].count('|')) + 1;
+    if (row == rowSel && col == colSel) {
+        rowSel = int(std::min<qsizetype>(row + rowsExtra, rows.size() - 1));
+        colSel = int(std::min<qsizetype>(col + colsExtra, cols - 1));
+    }
+    QStringList lines = t.split('\r');
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+    const int top = std::min(row, rowSel), left = std::min(col, colSel);
+    const int height = std::abs(rowSel - row) + 1, width = std::abs(colSel - col) + 1;
+    for (int i = 0; i < std::min<qsizetype>(height, lines.size()); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        QStringList gridRow = rows[top + i].split('|');
+        for (int j = 0; j < std::min<qsizetype>(width, cells.size()); ++j) gridRow[left + j] = cells[j];
+        rows[top + i] = gridRow.join('|');
+    }
+    return true;
+}
+
+// The paste reads no further than the block or the grid's edge: every text
+// of up to five characters from "a", Tab, CR and LF, pasted at one cell near
+// the corner and into a block given from its lower right end, must do what
+// reading the whole text does.
+TEST_F(ClipboardTest, PasteReadingOnlyWhatTheBlockHoldsMatchesReadingEverything) {
+    QStringList candidates{QString()};
+    for (int length = 1, from = 0; length <= 5; ++length) {
+        const qsizetype to = candidates.size();
+        for (qsizetype k = from; k < to; ++k)
+            for (const QChar c : {QChar('a'), QChar('\t'), QChar('\r'), QChar('\n')}) candidates << candidates[k] + c;
+        from = int(to);
+    }
+    const struct {
+        int row, col, rowSel, colSel;
+    } blocks[] = {{4, 3, 4, 3}, {3, 3, 2, 2}, {5, 0, 5, 0}};
+    for (const auto& b : blocks) {
+        for (const QString& text : candidates) {
+            fill(6, 4);
+            QStringList expected = texts();
+            int rowSel = b.rowSel, colSel = b.colSel;
+            const bool pastes = LiteralPaste(text, expected, b.row, b.col, rowSel, colSel);
+            grid->SelectRC(b.row, b.col, b.rowSel, b.colSel);
+            Clipboard()->setText(text);
+            const std::optional<std::int32_t> error = VbErrorNumber([&] { grid->Selection().PasteFromClipboard(); });
+            const QString shown = QString(text).replace('\r', "\\r").replace('\n', "\\n").replace('\t', "\\t");
+            ASSERT_EQ(error, pastes ? std::nullopt : std::optional<std::int32_t>(5)) << shown.toStdString();
+            ASSERT_EQ(texts(), expected) << shown.toStdString();
+            ASSERT_EQ(block(), QStringLiteral("(%1,%2)-(%3,%4)").arg(b.row).arg(b.col).arg(rowSel).arg(colSel))
+                << shown.toStdString();
+        }
+    }
+}
+
+// The control's Clip, too, looks only at the lines and cells of the block.
+TEST_F(ClipboardTest, ClipBeyondTheBlockIsIgnoredHoweverItEnds) {
+    const struct {
+        QString clip;
+        QStringList rows;  // rows 1 and 2 afterwards
+    } cases[] = {
+        {"a\tb\tc\rd\te\tf\rg", {"1,0|a|b|1,3|1,4", "2,0|d|e|2,3|2,4"}},
+        {"a\r", {"1,0|a|1,2|1,3|1,4", "2,0|2,1|2,2|2,3|2,4"}},
+        {"a\r\r", {"1,0|a|1,2|1,3|1,4", "2,0||2,2|2,3|2,4"}},
+        {"\r", {"1,0||1,2|1,3|1,4", "2,0|2,1|2,2|2,3|2,4"}},
+        {"", {"1,0||1,2|1,3|1,4", "2,0|2,1|2,2|2,3|2,4"}},
+        {"\t\tx\r\t", {"1,0|||1,3|1,4", "2,0|||2,3|2,4"}},
+        {"a" + QString(100000, '\t') + "\rb\r" + QString(100000, '\r'), {"1,0|a||1,3|1,4", "2,0|b|2,2|2,3|2,4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip.left(20).toStdString());
+        fill(6, 5);
+        grid->SelectRC(1, 1, 2, 2);
+        grid->setClip(c.clip);
+        EXPECT_EQ(texts().mid(1, 2), c.rows);
+    }
+}
+
 }  // namespace
