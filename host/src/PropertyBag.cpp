@@ -10,7 +10,8 @@ namespace ControlHost {
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// Names match without regard to case: by their case-folded forms.
+QString Key(const QString& name) { return name.toCaseFolded(); }
 
 QString Quote(const QString& text) {
     QString out = QStringLiteral("\"");
@@ -133,13 +134,20 @@ std::optional<QVariant> ParseValue(const QString& text) {
 
 }  // namespace
 
-std::vector<PropertyBag::Entry>::const_iterator PropertyBag::find(const QString& name) const {
-    return std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return SameName(e.name, name); });
+std::optional<std::size_t> PropertyBag::find(const QString& name) const {
+    const auto it = index_.constFind(Key(name));
+    if (it == index_.constEnd()) return std::nullopt;
+    return *it;
+}
+
+void PropertyBag::reindex() {
+    index_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) index_.insert(entries_[i].key, i);
 }
 
 QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const {
-    const auto it = find(name);
-    return it == entries_.end() ? defaultValue : it->value;
+    const auto at = find(name);
+    return at ? entries_[*at].value : defaultValue;
 }
 
 void PropertyBag::WriteProperty(const QString& name, const QVariant& value, const QVariant& defaultValue) {
@@ -147,20 +155,28 @@ void PropertyBag::WriteProperty(const QString& name, const QVariant& value, cons
         remove(name);
         return;
     }
-    const auto it = find(name);
-    if (it != entries_.end())
-        entries_[std::size_t(it - entries_.begin())].value = value;
-    else
-        entries_.push_back(Entry{name, value});
+    if (const auto at = find(name)) {
+        entries_[*at].value = value;
+        return;
+    }
+    QString key = Key(name);
+    index_.insert(key, entries_.size());
+    entries_.push_back(Entry{name, std::move(key), value});
 }
 
-bool PropertyBag::contains(const QString& name) const { return find(name) != entries_.end(); }
+bool PropertyBag::contains(const QString& name) const { return find(name).has_value(); }
 
 void PropertyBag::remove(const QString& name) {
-    std::erase_if(entries_, [&](const Entry& e) { return SameName(e.name, name); });
+    const auto at = find(name);
+    if (!at) return;
+    entries_.erase(entries_.begin() + std::ptrdiff_t(*at));
+    reindex();
 }
 
-void PropertyBag::clear() { entries_.clear(); }
+void PropertyBag::clear() {
+    entries_.clear();
+    index_.clear();
+}
 
 QStringList PropertyBag::names() const {
     QStringList list;
@@ -196,7 +212,7 @@ std::optional<PropertyBag> PropertyBag::fromText(const QString& text, QString* e
 bool PropertyBag::operator==(const PropertyBag& other) const {
     if (entries_.size() != other.entries_.size()) return false;
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (!SameName(entries_[i].name, other.entries_[i].name) || entries_[i].value != other.entries_[i].value) return false;
+        if (entries_[i].key != other.entries_[i].key || entries_[i].value != other.entries_[i].value) return false;
     return true;
 }
 

@@ -5,6 +5,7 @@
 // text form is what a form file keeps.
 #include <ControlHost/Export.h>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -61,10 +62,15 @@ public:
 private:
     struct Entry {
         QString name;
+        QString key;  // the name case-folded, under which the index finds it
         QVariant value;
     };
-    std::vector<Entry>::const_iterator find(const QString& name) const;
+    // The entry's position, or nothing; found through the index, so that
+    // reading a text form of n names costs n look-ups, not n * n compares.
+    std::optional<std::size_t> find(const QString& name) const;
+    void reindex();
     std::vector<Entry> entries_;
+    QHash<QString, std::size_t> index_;  // key -> position in entries_
 };
 
 }  // namespace ControlHost
