@@ -43,6 +43,28 @@ TEST(RaiseEvent, AnyExceptionOfAHandlerIsReportedOnceAndGoesNoFurther) {
     }
 }
 
+// The header allows a null control: a failing handler is still reported,
+// naming the event, instead of the control's class.
+TEST(RaiseEvent, AFailingHandlerOfANullControlIsReportedWithoutAClassName) {
+    const std::function<void()> handlers[] = {
+        [] { throw VbError(VbError::Overflow, "Переполнение"); },
+        [] { throw std::runtime_error("disk on fire"); },
+        [] { throw 42; },
+    };
+    for (const auto& handler : handlers) {
+        WarningCollector collector;
+        bool after = false;
+        EXPECT_NO_THROW({
+            ControlHost::RaiseEvent(nullptr, "Compare", handler);
+            after = true;
+        });
+        EXPECT_TRUE(after);
+        ASSERT_EQ(collector.lines().size(), 1) << collector.lines().join('\n').toStdString();
+        EXPECT_TRUE(collector.lines()[0].startsWith("control: the host's Compare handler failed"))
+            << collector.lines()[0].toStdString();
+    }
+}
+
 TEST(RaiseEvent, AHandlerThatSucceedsIsQuietAndKeepsItsByReferenceChanges) {
     WarningCollector collector;
     qint16 cmp = 0;

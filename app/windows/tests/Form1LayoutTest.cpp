@@ -171,22 +171,32 @@ QRect Occupied(const QWidget* control) {
     return QRect(label->pos(), QSize(label->width(), text.height()));
 }
 
+// The one overlap the form is designed with: the web-site link lies on the
+// form, inside the contacts frame. A pair, in either order.
+bool DesignedOverlap(const QWidget* a, const QWidget* b) {
+    const QStringList pair{a->objectName(), b->objectName()};
+    return pair == QStringList{"Frame3", "Vistel1"} || pair == QStringList{"Vistel1", "Frame3"};
+}
+
 TEST_F(Form1LayoutTest, ControlsLieInsideTheirParentAndDoNotOverlap) {
     const QList<QWidget*> controls = Controls();
-    for (QWidget* control : controls) {
+    // Each pair once, in the list's order, not in an order that depends on
+    // where the widgets lie in memory.
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        QWidget* control = controls[i];
         EXPECT_TRUE(control->parentWidget()->rect().contains(control->geometry()))
             << control->objectName().toStdString();
-        for (QWidget* other : controls) {
-            if (other == control || other->parentWidget() != control->parentWidget()) continue;
-            // The web-site link lies on the form, inside the contacts frame.
-            const bool designed = control->objectName() == QLatin1String("Frame3") &&
-                                  other->objectName() == QLatin1String("Vistel1");
-            if (!designed && control < other) {
-                EXPECT_FALSE(Occupied(control).intersects(Occupied(other)))
-                    << control->objectName().toStdString() << " and " << other->objectName().toStdString();
-            }
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QWidget* other = controls[j];
+            if (other->parentWidget() != control->parentWidget() || DesignedOverlap(control, other)) continue;
+            EXPECT_FALSE(Occupied(control).intersects(Occupied(other)))
+                << control->objectName().toStdString() << " and " << other->objectName().toStdString();
         }
     }
+    // The exemption holds in both orders, and for that pair only.
+    EXPECT_TRUE(DesignedOverlap(Get(QStringLiteral("Frame3")), Get(QStringLiteral("Vistel1"))));
+    EXPECT_TRUE(DesignedOverlap(Get(QStringLiteral("Vistel1")), Get(QStringLiteral("Frame3"))));
+    EXPECT_FALSE(DesignedOverlap(Get(QStringLiteral("Frame3")), Get(QStringLiteral("Frame4"))));
     // Label26 is higher than its one line; the link covers the rest of it.
     auto* siteCaption = Get<QLabel>(QStringLiteral("Label26"));
     const int captionBottom = siteCaption->mapTo(form.get(), QPoint(0, QFontMetrics(siteCaption->font()).height())).y();

@@ -38,6 +38,8 @@ TEST_F(EvaluatorTest, ComputesWithTwoLeftAssociativeLevelsAndATightPrefixSign) {
         // Remainder: nearest whole numbers, halves to the even one.
         {"2,5%2", 0},       {"7,6%3", 2},      {"2,5%3", 2},      {"3,5%3", 1},     {"-2,5%3", -2},
         {"2147483647,4%2", 1},                 {"-2147483648%-1", 0},
+        // Remainder binds as * and / do: tighter than + and -, on either side.
+        {"1+7%4", 4},       {"10-7%4", 7},     {"7%4+1", 4},      {"7%4-10", -7},
         // A minus in front of a group negates each factor until the first ")".
         {"-(2+3)", -5},     {"-(2-3)", 1},     {"-(2*3)", 6},     {"-(1+(2)+3)", 0}, {"-(-2)", 2},
         {"+(2+3)", 5},      {"2*-(1+2)", -6},
