@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,15 +40,29 @@ int Finish(int status, QTextStream& err) {
     return status;
 }
 
+// Qt's own diagnostics (no XDG_RUNTIME_DIR, a painter that could not begin)
+// are not the batch commands' messages: a command that succeeds writes only
+// its documented warnings, and one that fails its one line, which it writes
+// itself. Only a fatal message, after which Qt ends the program, is still
+// shown.
+void KeepQtMessagesOut(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "orvel: %s\n", message.toLocal8Bit().constData());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // A file that outgrows the size limit fails its write with EFBIG, which
+    // the writers report with the old file kept, instead of the signal
+    // ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QByteArray command = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
 
     // The batch mode touches no window-system resource.
     if (const BatchCommandEntry* batch = FindBatchCommand(command)) {
+        qInstallMessageHandler(KeepQtMessagesOut);
         // The words as given, before anything decodes them.
         QList<QByteArray> args;
         for (int i = 2; i < argc; ++i) args << QByteArray(argv[i]);

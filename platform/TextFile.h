@@ -12,24 +12,19 @@ namespace TextFile {
 // writes, and little enough that a huge or endless file costs nothing.
 constexpr qint64 MaxReadBytes = 64 * 1024;
 
-// Why WriteLines would refuse the path, or an empty text when it may try: the
-// folder must exist, and an existing file must be a regular file (or a
-// symbolic link to one), never a device, a pipe or a folder, which replacing
-// would destroy.
-QString WriteTargetProblem(const QString& path);
-
-// Writes every line followed by CR LF, replacing the file atomically (a
-// temporary file beside it, then a rename), so a failed or interrupted write
-// never leaves a truncated file. Every write is checked and the data reach
-// the disk before the rename; on any failure the old file stays whole and the
-// function returns false with `error` set to one line naming the file and the
-// system's reason (a full disk says so). Creates no folder.
+// Writes every line followed by CR LF, replacing the file through
+// ReplacingFile: links followed to the file they lead to, the old file's
+// permissions and owner kept, and on any failure the old file whole and the
+// function false with `error` set to one line naming the file and the
+// system's reason (a full disk says so). Refuses what ResolveReplaceTarget
+// refuses. Creates no folder.
 bool WriteLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // The file's lines without their line ends (CR LF or LF). Only a regular file
 // (or a symbolic link to one) is read, without ever waiting on a pipe or a
 // device, and only its first MaxReadBytes; a line that the cap cuts is
-// dropped. Nothing when the file cannot be read: `error` then receives the
+// dropped; a UTF-8 byte-order mark at the start (left by an editor) is
+// skipped. Nothing when the file cannot be read: `error` then receives the
 // reason, and stays empty when the file simply does not exist.
 std::optional<QStringList> ReadLines(const QString& path, QString* error = nullptr);
 

@@ -5,9 +5,9 @@
 #include "DesktopFolder.h"
 #include "DifferentiatedSchedule.h"
 #include "OneLineText.h"
+#include "ReplacingFile.h"
 #include "SameFile.h"
 #include "ScheduleExport.h"
-#include "TextFile.h"
 
 #include <PavoraCore/NumberText.h>
 #include <PavoraCore/VbError.h>
@@ -44,6 +44,34 @@ QString BytesShown(const QByteArray& bytes) {
     return shown;
 }
 
+// The option a word that is not UTF-8 belongs to: its own name in
+// "--name=value", or the word before it when that is an option waiting for
+// its value; empty for neither.
+QString OptionOf(const QByteArray& word, const QString& before) {
+    const qsizetype equals = word.indexOf('=');
+    if (word.startsWith("--") && equals > 2) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString name = decoder.decode(word.left(equals));
+        return decoder.hasError() ? QString() : name;
+    }
+    const bool waiting = before.startsWith(QLatin1String("--")) && !before.contains(u'=') &&
+                         before != QLatin1String("--help");
+    return waiting ? before : QString();
+}
+
+// Why a word that is not UTF-8 is refused, worded for what it is: a file
+// name would be read or written under another name, any other value would
+// be read as something else.
+QString NotUtf8Message(const QByteArray& word, const QString& before) {
+    const QString shown = BytesShown(word);
+    const QString option = OptionOf(word, before);
+    static const QStringList fileOptions{"--settings", "--out", "--pdf", "--screenshot"};
+    if (fileOptions.contains(option))
+        return QStringLiteral("%1: «%2» не в кодировке UTF-8: имя файла исказилось бы").arg(option, shown);
+    if (!option.isEmpty()) return QStringLiteral("%1: значение «%2» не в кодировке UTF-8").arg(option, shown);
+    return QStringLiteral("«%1» не в кодировке UTF-8").arg(shown);
+}
+
 // Whether two field texts read as the same number (007 and 7, 5, and 5).
 bool SameNumber(const QString& a, const QString& b) {
     const std::optional<double> x = TryNumberFromText(a.toStdString());
@@ -69,7 +97,7 @@ void CheckAccepted(const QString& option, FieldId field, const QString& value) {
 // The output must land on a regular file in an existing folder, and never on
 // the settings file, which only the windows write.
 void CheckOutPath(const QString& outPath, const QString& settingsPath) {
-    if (const QString problem = TextFile::WriteTargetProblem(outPath); !problem.isEmpty())
+    if (const QString problem = ResolveReplaceTarget(outPath).problem; !problem.isEmpty())
         throw UsageError{QStringLiteral("нельзя записать %1: %2").arg(outPath, problem)};
     if (SameFile(outPath, settingsPath))
         throw UsageError{QStringLiteral("нельзя записать %1: это файл настроек").arg(outPath)};
@@ -213,10 +241,12 @@ void BatchSay(const BatchCommand& command, QTextStream& stream, const QString& m
 std::optional<QStringList> DecodeUtf8Words(const QList<QByteArray>& args, QString& error) {
     QStringList words;
     for (const QByteArray& arg : args) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Stateless: a word that ends inside a character is an error, not
+        // the start of a character that the next word would finish.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString word = decoder.decode(arg);
         if (decoder.hasError()) {
-            error = QStringLiteral("«%1» не в кодировке UTF-8: имя файла исказилось бы").arg(BytesShown(arg));
+            error = NotUtf8Message(arg, words.isEmpty() ? QString() : words.last());
             return std::nullopt;
         }
         words << word;
@@ -259,8 +289,10 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
 
     // Start as the main window does, then replace and leave each given field.
     QString warning;
-    InputFields fields(LoadSettings(settingsPath, &warning));
+    QStringList damaged;
+    InputFields fields(LoadSettings(settingsPath, &warning, &damaged));
     if (!warning.isEmpty()) say(QStringLiteral("предупреждение: ") + warning);
+    for (const QString& line : damaged) say(QStringLiteral("предупреждение: ") + line);
     for (const auto& [option, value] : request.fieldValues) {
         const FieldId field = *FieldForOption(request.kind, option);
         // The window's user picks the mode before typing into its field.

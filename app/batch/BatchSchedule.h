@@ -64,8 +64,9 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
                          QTextStream& err);
 
 // The words as the system passed them, or nothing with `error` set when one
-// is not UTF-8 (its bytes shown escaped): a file name in another encoding
-// would be read or written under a different name.
+// is not UTF-8 (its bytes shown escaped), worded for the option it belongs
+// to: a file name in another encoding would be read or written under a
+// different name, a number would be read as another.
 std::optional<QStringList> DecodeUtf8Words(const QList<QByteArray>& args, QString& error);
 
 // The words as the system passed them, or nothing (exit status 2, said on

@@ -55,10 +55,11 @@ QString DefaultSettingsPath() {
            QStringLiteral("/Tolvane/Pavora v6/01.bdat");
 }
 
-Settings LoadSettings(const QString& path, QString* warning) {
+Settings LoadSettings(const QString& path, QString* warning, QStringList* damaged) {
     Settings settings = DefaultSettings();
     QString problem;
-    const QStringList lines = TextFile::ReadLines(path, &problem).value_or(QStringList());
+    const std::optional<QStringList> read = TextFile::ReadLines(path, &problem);
+    const QStringList lines = read.value_or(QStringList());
     if (!problem.isEmpty()) {
         const QString line = QStringLiteral("файл настроек %1 не прочитан (%2), взяты значения по умолчанию")
                                  .arg(OneLineText(path), problem);
@@ -67,14 +68,33 @@ Settings LoadSettings(const QString& path, QString* warning) {
         else
             QTextStream(stderr) << "orvel: " << line << Qt::endl;
     }
+    const auto fellBack = [&](int index, const QString& line, const QString& used) {
+        if (damaged)
+            *damaged << QStringLiteral("файл настроек %1, строка %2: вместо «%3» взято «%4»")
+                            .arg(OneLineText(path))
+                            .arg(index + 1)
+                            .arg(OneLineText(line), used);
+    };
     for (int i = 0; i < LineCount && i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (i + 1 == RatioLine) {
-            if (const auto ratio = Ratio(line)) settings.incomeRatioPercent = *ratio;
+            if (const auto ratio = Ratio(line))
+                settings.incomeRatioPercent = *ratio;
+            else
+                fellBack(i, line, QString::number(settings.incomeRatioPercent));
         } else if (const auto field = FieldOnLine(i)) {
-            if (WellFormed(*field, line)) settings.text(*field) = line;
+            if (WellFormed(*field, line))
+                settings.text(*field) = line;
+            else
+                fellBack(i, line, settings.text(*field));
         }
     }
+    // A file cut short: what it lacks is taken from the defaults as well.
+    if (damaged && read && lines.size() < LineCount)
+        *damaged << QStringLiteral("файл настроек %1: в нем %2 строк из %3, для остальных взяты значения по умолчанию")
+                        .arg(OneLineText(path))
+                        .arg(lines.size())
+                        .arg(LineCount);
     return settings;
 }
 

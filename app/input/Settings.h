@@ -6,6 +6,7 @@
 #include "FieldRules.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct Settings {
@@ -29,8 +30,14 @@ QString DefaultSettingsPath();
 // it at most TextFile::MaxReadBytes); a path that names anything else (a
 // pipe, a device, a folder) or a file that cannot be read counts as missing,
 // with one warning line: into `warning` when given, else on standard error.
-// A file that simply does not exist yet gives no warning.
-Settings LoadSettings(const QString& path, QString* warning = nullptr);
+// A file that simply does not exist yet gives no warning. A UTF-8 byte-order
+// mark before the first line is skipped.
+//
+// `damaged`, when given (the batch commands give it; the window stays
+// silent), receives one line for each line of the file that gave its value's
+// default because it could not be read, naming the line, its text and the
+// value taken, and one line for a file shorter than its 19 lines.
+Settings LoadSettings(const QString& path, QString* warning = nullptr, QStringList* damaged = nullptr);
 
 // Writes the 19 lines, replacing the file atomically and creating its folder
 // when needed. False with `error` set (one line, with the system's reason)

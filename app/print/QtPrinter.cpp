@@ -1,23 +1,17 @@
 #include "QtPrinter.h"
 
-#include "SystemReason.h"
-#include "TextFile.h"
+#include "ReplacingFile.h"
 
 #include <PavoraCore/VbError.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -26,7 +20,12 @@ constexpr double PenWidthMm = 0.15;
 
 }  // namespace
 
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), device_(printer_.get()) {
+    font_.setPointSize(8);
+}
+
+QtPrinter::QtPrinter(const QString& pdfPath, std::unique_ptr<ReplacingFile> file, std::unique_ptr<QPdfWriter> writer)
+    : pdfFile_(std::move(file)), pdfWriter_(std::move(writer)), device_(pdfWriter_.get()), pdfPath_(pdfPath) {
     font_.setPointSize(8);
 }
 
@@ -41,26 +40,26 @@ std::unique_ptr<QtPrinter> QtPrinter::DefaultPrinter() {
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::PdfFile(const QString& path) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setCreator(QStringLiteral("Pavora v6"));
-    printer->setDocName(QStringLiteral("Pavora v6 - график платежей"));
+    auto file = std::make_unique<ReplacingFile>(path);
+    // Written into the open file, never by name: nothing can redirect it.
+    auto writer = std::make_unique<QPdfWriter>(file.get());
+    writer->setCreator(QStringLiteral("Pavora v6"));
+    writer->setTitle(QStringLiteral("Pavora v6 - график платежей"));
+    writer->setResolution(1200);
     // A4 with narrow margins: the printable area is 204 x 285 mm, room for
     // the table (5 to 200 mm) and the footer (up to about 284 mm).
-    printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(3, 6, 3, 6),
-                                       QPageLayout::Millimeter));
-    std::unique_ptr<QtPrinter> result(new QtPrinter(std::move(printer)));
-    result->pdfPath_ = path;
-    return result;
+    writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(3, 6, 3, 6),
+                                      QPageLayout::Millimeter));
+    return std::unique_ptr<QtPrinter>(new QtPrinter(path, std::move(file), std::move(writer)));
 }
 
 QString QtPrinter::destination() const {
     return isPdf() ? QDir::toNativeSeparators(pdfPath_) : printer_->printerName();
 }
 
-double QtPrinter::DotsPerMm() const { return printer_->resolution() / 25.4; }
+double QtPrinter::DotsPerMm() const { return device_->logicalDpiX() / 25.4; }
 
-double QtPrinter::printableWidth() const { return printer_->width() / DotsPerMm(); }
+double QtPrinter::printableWidth() const { return device_->width() / DotsPerMm(); }
 
 void QtPrinter::setFontSize(int points) {
     font_.setPointSize(points);
@@ -68,13 +67,13 @@ void QtPrinter::setFontSize(int points) {
 }
 
 double QtPrinter::textWidth(const QString& text) {
-    return QFontMetricsF(font_, printer_.get()).horizontalAdvance(text) / DotsPerMm();
+    return QFontMetricsF(font_, device_).horizontalAdvance(text) / DotsPerMm();
 }
 
 void QtPrinter::drawText(double x, double y, const QString& text) {
     Begin();
     const double k = DotsPerMm();
-    painter_.drawText(QPointF(x * k, y * k + QFontMetricsF(font_, printer_.get()).ascent()), text);
+    painter_.drawText(QPointF(x * k, y * k + QFontMetricsF(font_, device_).ascent()), text);
     CheckState();
 }
 
@@ -94,32 +93,16 @@ void QtPrinter::drawImage(double x, double y, double width, double height, const
 
 void QtPrinter::newPage() {
     Begin();
-    if (!printer_->newPage()) Fail(OutputFailure());
+    if (!device_->newPage()) Fail(OutputFailure());
     CheckState();
 }
 
 void QtPrinter::Begin() {
     if (begun_) return;
     if (ended_) Fail(QStringLiteral("Документ уже закончен"));
-    if (isPdf()) {
-        // Never a device, a pipe or a folder in place of the file, and no
-        // folder made for it.
-        if (const QString problem = TextFile::WriteTargetProblem(pdfPath_); !problem.isEmpty())
-            Fail(QStringLiteral("Не удалось создать файл %1: %2").arg(destination(), problem));
-        // The document is written beside its final name first. A unique name
-        // is taken and given back at once, so that the printer creates the
-        // file with the user's usual permissions.
-        const QFileInfo target(pdfPath_);
-        QTemporaryFile part(target.dir().filePath(target.fileName() + QStringLiteral(".XXXXXX")));
-        if (!part.open())
-            Fail(QStringLiteral("Не удалось создать файл %1: %2").arg(destination(), RussianSystemReason(part.errorString())));
-        pdfPartPath_ = part.fileName();
-        part.remove();
-        printer_->setOutputFileName(pdfPartPath_);
-    }
-    if (!painter_.begin(printer_.get()))
-        Fail(isPdf() ? QStringLiteral("Не удалось создать файл %1").arg(destination())
-                     : QStringLiteral("Принтер не начал печать"));
+    // Links followed, the target checked and the temporary file created.
+    if (isPdf() && !pdfFile_->open(QIODevice::WriteOnly)) Fail(pdfFile_->error());
+    if (!painter_.begin(device_)) Fail(isPdf() ? OutputFailure() : QStringLiteral("Принтер не начал печать"));
     begun_ = true;
     painter_.setFont(font_);
     QPen pen(Qt::black);
@@ -129,11 +112,15 @@ void QtPrinter::Begin() {
 }
 
 void QtPrinter::CheckState() {
-    if (printer_->printerState() == QPrinter::Error) Fail(OutputFailure());
+    if (printer_ && printer_->printerState() == QPrinter::Error) Fail(OutputFailure());
+    // A write that failed is kept by the file with the system's reason.
+    if (pdfFile_ && !pdfFile_->error().isEmpty()) Fail(pdfFile_->error());
 }
 
 QString QtPrinter::OutputFailure() const {
-    return isPdf() ? QStringLiteral("Не удалось записать файл %1").arg(destination()) : QStringLiteral("Ошибка принтера");
+    if (!isPdf()) return QStringLiteral("Ошибка принтера");
+    return pdfFile_->error().isEmpty() ? QStringLiteral("Не удалось записать файл %1").arg(destination())
+                                       : pdfFile_->error();
 }
 
 void QtPrinter::Fail(const QString& what) {
@@ -149,28 +136,17 @@ void QtPrinter::end() {
         if (error_.isEmpty()) error_ = QStringLiteral("Нечего печатать: в документе нет ни одной строки");
         return;
     }
-    if ((!painter_.end() || printer_->printerState() == QPrinter::Error) && error_.isEmpty()) error_ = OutputFailure();
+    const bool painted = painter_.end();
+    if ((!painted || (printer_ && printer_->printerState() == QPrinter::Error)) && error_.isEmpty())
+        error_ = OutputFailure();
     if (isPdf()) FinishPdf();
 }
 
-// The PDF engine does not report failed writes: a complete file ends with
-// its end-of-file mark, and reaches the disk before it replaces an older one.
-bool QtPrinter::PdfPartComplete() const {
-    QFile file(pdfPartPath_);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 16 || !file.seek(file.size() - 16)) return false;
-    return file.read(16).contains("%%EOF") && ::fsync(file.handle()) == 0;
-}
-
+// The document replaces the older file only when everything went well.
 void QtPrinter::FinishPdf() {
-    const QString part = pdfPartPath_;
-    if (error_.isEmpty() && !PdfPartComplete()) error_ = QStringLiteral("Файл %1 записан не полностью").arg(destination());
-    if (error_.isEmpty()) {
-        // A link is followed, so that the file it points to is replaced.
-        const QFileInfo target(pdfPath_);
-        const QString finalPath = target.isSymLink() ? target.symLinkTarget() : pdfPath_;
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(part).toStdString(), QFile::encodeName(finalPath).toStdString(), ec);
-        if (ec) error_ = QStringLiteral("Не удалось записать файл %1: %2").arg(destination(), SystemReasonText(ec.value()));
+    if (!error_.isEmpty()) {
+        pdfFile_->cancel();
+        return;
     }
-    if (!error_.isEmpty()) QFile::remove(part);
+    if (!pdfFile_->commit()) error_ = pdfFile_->error();
 }

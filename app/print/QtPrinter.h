@@ -1,8 +1,9 @@
 #pragma once
 // The Printer interface over Qt's printing: the system's default printer
-// (CUPS), or a PDF file. A PDF is written beside its final name and moved
-// there only when the document is complete, so a failed job leaves an older
-// file as it was.
+// (CUPS), or a PDF file. A PDF is written through ReplacingFile, the one safe
+// replacement the export uses too: beside its final file, which it replaces
+// only when the document is complete, so a failed or interrupted job leaves
+// an older file as it was.
 
 #include "Printer.h"
 
@@ -12,7 +13,10 @@
 
 #include <memory>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
+class ReplacingFile;
 
 class QtPrinter final : public Printer {
 public:
@@ -36,10 +40,11 @@ public:
     QString error() const { return error_; }
     // The printer's name, or the PDF file's path.
     QString destination() const;
-    bool isPdf() const { return !pdfPath_.isEmpty(); }
+    bool isPdf() const { return pdfFile_ != nullptr; }
 
 private:
     explicit QtPrinter(std::unique_ptr<QPrinter> printer);
+    QtPrinter(const QString& pdfPath, std::unique_ptr<ReplacingFile> file, std::unique_ptr<QPdfWriter> writer);
 
     // Begins the document on the first output; throws when it cannot.
     void Begin();
@@ -48,14 +53,15 @@ private:
     void CheckState();
     QString OutputFailure() const;
     double DotsPerMm() const;
-    bool PdfPartComplete() const;
     void FinishPdf();
 
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> printer_;       // the default printer
+    std::unique_ptr<ReplacingFile> pdfFile_;  // a PDF: the file it replaces
+    std::unique_ptr<QPdfWriter> pdfWriter_;   // and the writer drawing into it
+    QPagedPaintDevice* device_ = nullptr;     // whichever of the two is drawn on
     QPainter painter_;
     QFont font_;
     QString pdfPath_;
-    QString pdfPartPath_;  // where the PDF is written until it is complete
     QString error_;
     bool begun_ = false;
     bool ended_ = false;

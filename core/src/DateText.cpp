@@ -33,7 +33,8 @@ std::optional<Date> TryDateFromText(std::string_view text) {
     }
     if (i != text.size()) return std::nullopt;
     const Date date{year{parts[2]}, month{unsigned(parts[1])}, day{unsigned(parts[0])}};
-    if (!date.ok()) return std::nullopt;
+    // The calendar counts from year 1: there is no year 0.
+    if (!date.ok() || parts[2] < 1) return std::nullopt;
     return date;
 }
 

@@ -15,8 +15,12 @@ TEST(DateText, WritesAndReadsTheShortForm) {
 }
 
 TEST(DateText, RefusesInvalidDates) {
-    for (const char* text : {"", "31.02.2026", "1.1.26", "01-01-2026", "01.13.2026", "aa.bb.cccc", "01.01.2026x"}) {
+    for (const char* text : {"", "31.02.2026", "1.1.26", "01-01-2026", "01.13.2026", "aa.bb.cccc", "01.01.2026x",
+                             "01.01.0000", "29.02.0000"}) {
         EXPECT_FALSE(TryDateFromText(text)) << text;
         EXPECT_THROW(DateFromText(text), VbError) << text;
     }
+    // The calendar's first year and its last.
+    EXPECT_EQ(TryDateFromText("01.01.0001"), (Date{year{1}, month{1}, day{1}}));
+    EXPECT_EQ(TryDateFromText("31.12.9999"), (Date{year{9999}, month{12}, day{31}}));
 }

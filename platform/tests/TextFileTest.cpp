@@ -1,5 +1,9 @@
 #include "TextFile.h"
 
+#include "SystemReason.h"
+
+#include "FailingFsync.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "QtPrinters.h"
 
@@ -9,29 +13,15 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
-
-namespace {
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-}  // namespace
 
 TEST(TextFile, WritesWindows1251WithCrLfAndReadsItBack) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("file.txt"));
     ASSERT_TRUE(TextFile::WriteLines(path, {QStringLiteral("Месяц\t1"), QString(), QStringLiteral("12,5")}));
     // "Месяц" in Windows-1251 is CC E5 F1 FF F6.
-    EXPECT_EQ(Bytes(path), QByteArray("\xCC\xE5\xF1\xFF\xF6\t1\r\n\r\n12,5\r\n"));
+    EXPECT_EQ(FileBytes(path), QByteArray("\xCC\xE5\xF1\xFF\xF6\t1\r\n\r\n12,5\r\n"));
     EXPECT_EQ(TextFile::ReadLines(path), (QStringList{QStringLiteral("Месяц\t1"), QString(), QStringLiteral("12,5")}));
 }
 
@@ -48,61 +38,24 @@ TEST(TextFile, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
     const QByteArray old(5000, 'o');
-    Put(path, old);
+    PutFileBytes(path, old);
     const QStringList lines(300, QStringLiteral("новая строка"));  // about 4 KB
     const QString error = InChildWithFileSizeLimit(1000, [&] {
         QString e;
         return TextFile::WriteLines(path, lines, &e) ? QStringLiteral("<written>") : e;
     });
     EXPECT_TRUE(error.contains(path)) << error.toStdString();
-    EXPECT_TRUE(error.endsWith(QStringLiteral(": файл слишком большой"))) << error.toStdString();
-    EXPECT_EQ(Bytes(path), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.txt")});
-}
-
-TEST(TextFile, RefusesTargetsThatAreNoRegularFile) {
-    QTemporaryDir dir;
-    const QString fifo = dir.filePath(QStringLiteral("fifo"));
-    const QString folder = dir.filePath(QStringLiteral("folder"));
-    const QString plain = dir.filePath(QStringLiteral("plain"));
-    const QString linkToFifo = dir.filePath(QStringLiteral("link-to-fifo"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    Put(plain, "x");
-    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
-
-    const struct {
-        QString path;
-        const char* problem;  // nullptr: written
-    } cases[] = {
-        {fifo, "это не обычный файл"},
-        {linkToFifo, "это не обычный файл"},
-        {folder, "это не обычный файл"},
-        {dir.filePath(QStringLiteral("missing/f.txt")), "не существует"},
-        {dir.filePath(QStringLiteral("plain/f.txt")), "не существует"},
-        {QString(), "не указано имя файла"},
-        {dir.filePath(QStringLiteral("new.txt")), nullptr},
-    };
-    for (const auto& c : cases) {
-        QString error;
-        const bool written = TextFile::WriteLines(c.path, {QStringLiteral("y")}, &error);
-        EXPECT_EQ(written, c.problem == nullptr) << c.path.toStdString();
-        if (c.problem) {
-            EXPECT_TRUE(error.contains(QString::fromUtf8(c.problem))) << error.toStdString();
-        }
-        EXPECT_EQ(TextFile::WriteTargetProblem(c.path).isEmpty(), c.problem == nullptr) << c.path.toStdString();
+    EXPECT_TRUE(error.endsWith(SystemReasonText(EFBIG))) << error.toStdString();
+    EXPECT_EQ(FileBytes(path), old);
+    // A disk that fails only when the data are flushed.
+    {
+        FsyncFailure failure(EIO);
+        QString flushError;
+        EXPECT_FALSE(TextFile::WriteLines(path, lines, &flushError));
+        EXPECT_EQ(flushError, "Не удалось записать файл " + path + ": " + SystemReasonText(EIO));
     }
-    struct stat status {};
-    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &status), 0);
-    EXPECT_TRUE(S_ISFIFO(status.st_mode));
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
-
-    // A symbolic link to a regular file is followed: the file is replaced, the link kept.
-    const QString linkToPlain = dir.filePath(QStringLiteral("link-to-plain"));
-    ASSERT_TRUE(QFile::link(plain, linkToPlain));
-    ASSERT_TRUE(TextFile::WriteLines(linkToPlain, {QStringLiteral("z")}));
-    EXPECT_TRUE(QFileInfo(linkToPlain).isSymLink());
-    EXPECT_EQ(Bytes(plain), QByteArray("z\r\n"));
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.txt")});
 }
 
 TEST(TextFile, ReadsOnlyARegularFileAndOnlyItsStart) {
@@ -112,7 +65,7 @@ TEST(TextFile, ReadsOnlyARegularFileAndOnlyItsStart) {
     const QString zero = dir.filePath(QStringLiteral("zero"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
     const QString sparse = dir.filePath(QStringLiteral("sparse"));
-    Put(sparse, "a\r\nb\r\n");
+    PutFileBytes(sparse, "a\r\nb\r\n");
     ASSERT_TRUE(QFile::resize(sparse, qint64(64) << 30));  // 64 GiB, nearly all a hole
 
     const struct {
@@ -134,6 +87,26 @@ TEST(TextFile, ReadsOnlyARegularFileAndOnlyItsStart) {
     }
 }
 
+// An editor may put a UTF-8 byte-order mark before the first line; in the
+// code page its bytes would read as three letters of that line.
+TEST(TextFile, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.txt"));
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"\xEF\xBB\xBF" "100000\r\n12\r\n", {"100000", "12"}},
+        {"\xEF\xBB\xBF", {}},
+        {"\xEF\xBB" "100\r\n", {QStringLiteral("п»100")}},  // not a whole mark: the code page's letters
+        {"1\r\n\xEF\xBB\xBF" "2\r\n", {"1", QStringLiteral("п»ї2")}},  // only at the start
+    };
+    for (const auto& c : cases) {
+        PutFileBytes(path, c.bytes);
+        EXPECT_EQ(TextFile::ReadLines(path), c.lines) << c.bytes.toHex().toStdString();
+    }
+}
+
 TEST(TextFile, TheReadCapKeepsWholeLinesOnly) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("f.txt"));
@@ -150,7 +123,7 @@ TEST(TextFile, TheReadCapKeepsWholeLinesOnly) {
         {head + "bc\r\n", 2, "aaaaaaaa"},  // the last line crosses it
     };
     for (const auto& c : cases) {
-        Put(path, c.bytes);
+        PutFileBytes(path, c.bytes);
         const std::optional<QStringList> lines = TextFile::ReadLines(path);
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(lines->size(), c.count) << c.bytes.size() - cap;

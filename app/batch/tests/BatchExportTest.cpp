@@ -1,8 +1,10 @@
 #include "BatchExport.h"
 #include "Settings.h"
+#include "SystemReason.h"
 #include "TextFile.h"
 
 #include "FileSizeLimit.h"
+#include "InChild.h"
 #include "QtPrinters.h"
 
 #include <QDir>
@@ -271,6 +273,77 @@ TEST_F(Batch, PathsMustBeUtf8) {
     }
     // Nothing but the settings file and the one good export.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A word that is not UTF-8 is refused with a message worded for the option
+// it belongs to: only a file name would be written under another name.
+TEST_F(Batch, AWordThatIsNotUtf8IsNamedForItsOption) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const struct {
+        QList<QByteArray> words;
+        QString message;
+    } cases[] = {
+        {{"--term", "1\xff"}, "orvel export: --term: значение «1\\xff» не в кодировке UTF-8\n"},
+        {{"--rate=\xd0"}, "orvel export: --rate: значение «--rate=\\xd0» не в кодировке UTF-8\n"},
+        {{"--out", folder + "/\xff.txt"},
+         "orvel export: --out: «" + dir.path() + "/\\xff.txt» не в кодировке UTF-8: имя файла исказилось бы\n"},
+        {{"--settings=" + folder + "/\xfe"},
+         "orvel export: --settings: «--settings=" + dir.path() + "/\\xfe» не в кодировке UTF-8: имя файла исказилось бы\n"},
+        {{"--\xff"}, "orvel export: «--\\xff» не в кодировке UTF-8\n"},
+    };
+    for (const auto& c : cases) {
+        out.clear();
+        err.clear();
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(RunBatchExport(QList<QByteArray>{"annuity"} + c.words, o, e), 2);
+        EXPECT_EQ(err, c.message);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"01.bdat"});
+}
+
+// An --out below a folder the user may not enter is refused with the
+// system's reason, not taken for a missing folder.
+TEST_F(Batch, AFolderTheUserMayNotEnterIsNamedWithTheReason) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath("locked")).constData(), 0), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(settingsPath).constData(), 0644), 0);
+    const QString result = InChildWithoutPrivileges([&] {
+        outPath = dir.filePath("locked/out.txt");
+        return QString::number(Run({"annuity"})) + '|' + err;
+    });
+    chmod(QFile::encodeName(dir.filePath("locked")).constData(), 0700);
+    EXPECT_EQ(result, "2|orvel export: нельзя записать " + dir.filePath("locked/out.txt") + ": папка " +
+                          dir.filePath("locked") + ": " + SystemReasonText(EACCES) + "\n");
+}
+
+// The settings file as an editor may leave it: a UTF-8 byte-order mark
+// before the first line is skipped; a line that gives its default because it
+// is damaged is named in one warning line, as is a file cut short.
+TEST_F(Batch, DamagedSettingsLinesAreNamedAndAMarkIsSkipped) {
+    QStringList lines = TextFile::ReadLines(settingsPath).value();
+    ASSERT_EQ(lines.size(), 19);
+    lines[0] = "250000";
+    const auto write = [&](const QByteArray& start, const QStringList& written) {
+        QFile file(settingsPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(start);
+        for (const QString& line : written) file.write(TextFile::Encode(line) + "\r\n");
+    };
+    write("\xEF\xBB\xBF", lines);
+    ASSERT_EQ(Run({"annuity", "--term", "12"}), 0) << err.toStdString();
+    EXPECT_EQ(err, QString());
+    EXPECT_EQ(Lines().value(7), "Сумма кредита в банке: 250000");
+
+    QStringList damaged = lines;
+    damaged[1] = "12x";  // the annuity term
+    damaged[14] = " 99 ";  // the income ratio
+    write("", damaged.mid(0, 17));
+    ASSERT_EQ(Run({"annuity"}), 0) << err.toStdString();
+    const QString prefix = "orvel export: предупреждение: файл настроек " + settingsPath;
+    EXPECT_EQ(err, prefix + ", строка 2: вместо «12x» взято «12»\n" + prefix + ", строка 15: вместо « 99 » взято «40»\n" +
+                       prefix + ": в нем 17 строк из 19, для остальных взяты значения по умолчанию\n");
+    EXPECT_EQ(Lines().value(8), "На 12 мес.");
 }
 
 TEST_F(Batch, NeverWritesTheSettingsFile) {

@@ -84,6 +84,8 @@ TEST_F(BatchPrint, PdfOfBothKindsHoldsWhatTheExportWrites) {
 // export, and no file is written.
 TEST_F(BatchPrint, RefusesWhatTheExportRefuses) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("loopB", dir.filePath("loopA")));
+    ASSERT_TRUE(QFile::link("loopA", dir.filePath("loopB")));
     const QStringList before = Files();
     const QStringList cases[] = {
         {"annuity", "--amount", "1" + QString(399, '0')},
@@ -91,6 +93,7 @@ TEST_F(BatchPrint, RefusesWhatTheExportRefuses) {
         {"annuity", "--ratio", "29"},
         {"annuity", "--date", "31.02.2026"},
         {"annuity", "--date", "20.10.9950"},
+        {"annuity", "--date", "01.01.0000"},
         {"differentiated", "--payment", "100"},
         {"annuity", "--term"},
         {"annuity", "--colour", "red"},
@@ -100,6 +103,7 @@ TEST_F(BatchPrint, RefusesWhatTheExportRefuses) {
         {"annuity", "--pdf", dir.filePath("fifo")},
         {"annuity", "--pdf", dir.filePath("missing/out.pdf")},
         {"annuity", "--pdf", settingsPath},
+        {"annuity", "--pdf", dir.filePath("loopA")},
         // The negative-value guard: the window would offer no print button.
         {"annuity", "--amount", "1000", "--term", "12", "--rate", "12", "--one-off", "500", "--pdf", pdf},
     };
@@ -112,7 +116,10 @@ TEST_F(BatchPrint, RefusesWhatTheExportRefuses) {
         EXPECT_EQ(printed, exported);
         EXPECT_EQ(printErr, QString(err).replace("orvel export:", "orvel print:").replace("--out", "--pdf"));
         EXPECT_TRUE(printErr.startsWith("orvel print: ")) << printErr.toStdString();
+        EXPECT_EQ(printErr.count('\n'), 1) << printErr.toStdString();
         EXPECT_EQ(Files(), before);
+        EXPECT_TRUE(QFileInfo(dir.filePath("loopA")).isSymLink());
+        EXPECT_TRUE(QFileInfo(dir.filePath("loopB")).isSymLink());
     }
     // The export's output option is not the printout's.
     EXPECT_EQ(Run(true, {"annuity", "--out", pdf}), 2);

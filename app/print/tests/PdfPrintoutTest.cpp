@@ -6,8 +6,10 @@
 #include "ProductInfo.h"
 #include "QtPrinter.h"
 #include "SchedulePrintout.h"
+#include "SystemReason.h"
 
 #include "FileSizeLimit.h"
+#include "InChild.h"
 #include "PdfText.h"
 #include "QtPrinters.h"
 
@@ -18,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +52,9 @@ protected:
         PlainTable table = Schedule(months);
         PrintAnnuitySchedule(*printer, Terms(), Totals(), table);
         return printer->error();
+    }
+    QStringList Entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 };
 
@@ -103,11 +112,11 @@ TEST_F(PdfPrintout, ReplacesAnOlderFileAndLeavesNoPartBehind) {
     old.close();
     ASSERT_EQ(PrintAnnuity(12), QString());
     EXPECT_EQ(PdfPageCount(pdf), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("schedule.pdf")});
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("schedule.pdf")});
 }
 
 // A disk that fills while the PDF is written keeps the older file whole and
-// says so.
+// says so, with the system's reason.
 TEST_F(PdfPrintout, FullDiskKeepsTheOlderFile) {
     const QByteArray old = QByteArray("old printout\n").repeated(100);
     QFile file(pdf);
@@ -118,39 +127,145 @@ TEST_F(PdfPrintout, FullDiskKeepsTheOlderFile) {
     // on the way.
     for (int months : {12, 600}) {
         const QString error = InChildWithFileSizeLimit(8000, [&] { return PrintAnnuity(months); });
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось записать файл ")) ||
-                    error.startsWith(QStringLiteral("Файл ")))
-            << error.toStdString();
-        EXPECT_TRUE(error.contains(QStringLiteral("schedule.pdf"))) << error.toStdString();
+        EXPECT_EQ(error, "Не удалось записать файл " + pdf + ": " + SystemReasonText(EFBIG));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), old);
         file.close();
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("schedule.pdf")});
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("schedule.pdf")});
     }
 }
 
 TEST_F(PdfPrintout, NoFolderPipeOrMissingFolderIsReplacedOrMade) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
-    for (const char* name : {"folder", "pipe", "missing/schedule.pdf"}) {
-        pdf = dir.filePath(QString::fromLatin1(name));
-        const QString error = PrintAnnuity(12);
-        EXPECT_TRUE(error.startsWith(QStringLiteral("Не удалось создать файл"))) << name << ": " << error.toStdString();
+    const struct {
+        const char* name;
+        QString reason;
+    } cases[] = {
+        {"folder", "это не обычный файл"},
+        {"pipe", "это не обычный файл"},
+        {"missing/schedule.pdf", "папка " + dir.filePath("missing") + " не существует"},
+    };
+    for (const auto& c : cases) {
+        pdf = dir.filePath(QString::fromLatin1(c.name));
+        EXPECT_EQ(PrintAnnuity(12), "Не удалось записать файл " + pdf + ": " + c.reason);
     }
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
-              (QStringList{QStringLiteral("folder"), QStringLiteral("pipe")}));
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("folder"), QStringLiteral("pipe")}));
 }
 
-TEST_F(PdfPrintout, LinkKeepsPointingToTheReplacedFile) {
+// Links lead to the file they end at, however many there are and wherever
+// it lies: that file is replaced and every link stays a link. A loop is
+// refused and left as it was.
+TEST_F(PdfPrintout, LinksLeadToTheReplacedFileWhereverItLies) {
     const QString target = dir.filePath(QStringLiteral("target.pdf"));
     QFile old(target);
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
     ASSERT_TRUE(QFile::link(target, pdf));
+    ASSERT_TRUE(QFile::link(QStringLiteral("schedule.pdf"), dir.filePath(QStringLiteral("l2"))));
+    for (const char* given : {"schedule.pdf", "l2"}) {
+        SCOPED_TRACE(given);
+        pdf = dir.filePath(QString::fromLatin1(given));
+        QFile::remove(target);
+        ASSERT_EQ(PrintAnnuity(12), QString());
+        EXPECT_EQ(PdfPageCount(target), 1);
+        EXPECT_TRUE(QFileInfo(dir.filePath("schedule.pdf")).isSymLink());
+        EXPECT_TRUE(QFileInfo(dir.filePath("l2")).isSymLink());
+        EXPECT_EQ(Entries(), (QStringList{"l2", "schedule.pdf", "target.pdf"}));
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("loopB"), dir.filePath(QStringLiteral("loopA"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loopA"), dir.filePath(QStringLiteral("loopB"))));
+    pdf = dir.filePath(QStringLiteral("loopA"));
+    EXPECT_EQ(PrintAnnuity(12), "Не удалось записать файл " + pdf + ": " + SystemReasonText(ELOOP));
+    EXPECT_TRUE(QFileInfo(dir.filePath("loopA")).isSymLink());
+    EXPECT_TRUE(QFileInfo(dir.filePath("loopB")).isSymLink());
+
+    // A file on another filesystem: the part is written beside it, so that
+    // the rename never crosses filesystems.
+    QTemporaryDir there(QStringLiteral("/dev/shm/printout-XXXXXX"));
+    struct stat here {}, other {};
+    if (!there.isValid() || ::stat(QFile::encodeName(dir.path()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(there.path()).constData(), &other) != 0 || here.st_dev == other.st_dev)
+        GTEST_SKIP() << "no second filesystem";
+    pdf = dir.filePath(QStringLiteral("far"));
+    ASSERT_TRUE(QFile::link(there.filePath("far.pdf"), pdf));
     ASSERT_EQ(PrintAnnuity(12), QString());
-    EXPECT_TRUE(QFileInfo(pdf).isSymLink());
-    EXPECT_EQ(PdfPageCount(target), 1);
+    EXPECT_EQ(PdfPageCount(there.filePath("far.pdf")), 1);
+    EXPECT_EQ(QDir(there.path()).entryList(QDir::Files), QStringList{"far.pdf"});
+}
+
+// A replaced printout keeps its permissions and, where the writer may give
+// it, its owner; a new one gets the usual permissions (0666 less the umask).
+TEST_F(PdfPrintout, AReplacedPrintoutKeepsItsModeAndOwner) {
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0600), 0);
+    const bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), UnprivilegedId, UnprivilegedId), 0);
+    }
+    ASSERT_EQ(PrintAnnuity(12), QString());
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, UnprivilegedId);
+        EXPECT_EQ(status.st_gid, UnprivilegedId);
+    }
+    pdf = dir.filePath(QStringLiteral("new.pdf"));
+    const mode_t mask = ::umask(027);
+    const QString error = PrintAnnuity(12);
+    ::umask(mask);
+    ASSERT_EQ(error, QString());
+    ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A name of up to 255 bytes is printed as any other: the part's own name is
+// cut to fit beside it.
+TEST_F(PdfPrintout, NamesOfUpTo255BytesArePrinted) {
+    for (const int length : {249, 250, 254, 255}) {
+        SCOPED_TRACE(length);
+        pdf = dir.filePath(QString(length - 4, QLatin1Char('p')) + QStringLiteral(".pdf"));
+        ASSERT_EQ(PrintAnnuity(12), QString());
+        ASSERT_EQ(PrintAnnuity(12), QString());  // and replaced
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_EQ(Entries(), QStringList{QFileInfo(pdf).fileName()});
+        QFile::remove(pdf);
+    }
+}
+
+// SIGTERM, SIGINT or SIGHUP in the middle of a printout end the program as
+// before, but leave no part of the new file behind and the old one whole.
+TEST_F(PdfPrintout, AnInterruptedPrintoutLeavesNoPartBehind) {
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        const ChildEnd end = InChild(
+            [] { return true; },
+            [&] {
+                const auto printer = QtPrinter::PdfFile(pdf);
+                PlainTable table = Schedule(600);
+                // The signal arrives while the pages are drawn.
+                printer->drawText(10, 10, QStringLiteral("начало"));
+                printer->newPage();
+                std::raise(signal);
+                PrintAnnuitySchedule(*printer, Terms(), Totals(), table);
+                return printer->error();
+            },
+            nullptr);
+        EXPECT_FALSE(end.exited);
+        EXPECT_EQ(end.status, signal);
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("schedule.pdf")});
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old");
+        old.close();
+    }
 }
 
 TEST_F(PdfPrintout, WithoutAPrinterTheDefaultPrinterIsAPdfOnTheDesktop) {

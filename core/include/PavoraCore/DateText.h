@@ -19,7 +19,7 @@ PAVORACORE_EXPORT std::string TextFromDate(Date date);
 // Reads dd.MM.yyyy: a day and a month of one or two digits and a year of
 // exactly four, separated by points, with nothing before or after ("5.3.2026"
 // reads as 05.03.2026). Throws VbError 13 for any other text and for a day
-// that the calendar has not ("31.02.2026", month 13).
+// that the calendar has not ("31.02.2026", month 13, year 0000).
 PAVORACORE_EXPORT Date DateFromText(std::string_view text);
 
 // The same reading without throwing: nothing where DateFromText throws.
