@@ -720,7 +720,9 @@ TEST_F(DatabaseTest, AFailedSaveRemovesOnlyTheEmptyFileItMadeItself) {
             EXPECT_TRUE(ExpectVbError(Cellaro::dbInvalidSize, [&] { grid->SaveToDatabase(path(), "t"); }));
         }
         EXPECT_EQ(QFile::exists(path()), c.kept);
-        if (c.kept) EXPECT_EQ(SqliteProbe(path(), false).rows("SELECT x FROM theirs"), QStringList{"mine"});
+        if (c.kept) {
+            EXPECT_EQ(SqliteProbe(path(), false).rows("SELECT x FROM theirs"), QStringList{"mine"});
+        }
     }
 }
 
