@@ -6,6 +6,7 @@
 // its arguments ("BM_ScrollRepaint/100"), in the benchmark's time unit.
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -31,3 +32,16 @@ public:
 private:
     std::string aggregate_;
 };
+
+// The main of a benchmark program without windows: the registered
+// benchmarks run with a RatioReporter, then `report` prints what the program
+// compares.
+inline int RunRatioBenchmarks(int argc, char** argv, const std::function<void(RatioReporter&)>& report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    report(reporter);
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "DifferentiatedCalculation.h"
 #include "DifferentiatedSchedule.h"
 #include "FullCreditCost.h"
+#include "Loans600.h"
 #include "PlainTable.h"
 #include "RatioReporter.h"
 #include "ScheduleFlows.h"
@@ -15,26 +16,6 @@
 #include <cstdio>
 
 namespace {
-
-LoanTerms Terms600() {
-    LoanTerms t;
-    t.amount = "300000";
-    t.termMonths = "600";
-    t.yearlyRatePercent = "12";
-    t.monthlyFeePercent1 = "0,1";
-    t.income = "100000";
-    t.firstPaymentDate = Date{std::chrono::year{2026}, std::chrono::month{1}, std::chrono::day{1}};
-    return t;
-}
-
-// In desired-payment mode a payment just above the first month's interest
-// and fee keeps the annuity's debt for all 600 months.
-LoanTerms Annuity600() {
-    LoanTerms t = Terms600();
-    t.paymentMode = PaymentMode::Payment;
-    t.desiredPayment = "3265";
-    return t;
-}
 
 void BuildAnnuity(PlainTable& table, const LoanTerms& t, const std::string& payment) {
     BuildAnnuitySchedule(table, t, payment);
@@ -110,14 +91,11 @@ BENCHMARK(BM_SolverOnly600)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double annuity = reporter.ratio("BM_CostOfAnnuity600", "BM_BuildAnnuity600");
-    const double differentiated = reporter.ratio("BM_CostOfDifferentiated600", "BM_BuildDifferentiated600");
-    if (annuity > 0) std::printf("\nПСК of the 600-month annuity against its build: %.3fx\n", annuity);
-    if (differentiated > 0) std::printf("ПСК of the 600-month differentiated schedule against its build: %.3fx\n", differentiated);
-    return 0;
+    return RunRatioBenchmarks(argc, argv, [](RatioReporter& reporter) {
+        const double annuity = reporter.ratio("BM_CostOfAnnuity600", "BM_BuildAnnuity600");
+        const double differentiated = reporter.ratio("BM_CostOfDifferentiated600", "BM_BuildDifferentiated600");
+        if (annuity > 0) std::printf("\nПСК of the 600-month annuity against its build: %.3fx\n", annuity);
+        if (differentiated > 0)
+            std::printf("ПСК of the 600-month differentiated schedule against its build: %.3fx\n", differentiated);
+    });
 }

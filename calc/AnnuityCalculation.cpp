@@ -16,10 +16,13 @@ std::string AnnuityPayment(const LoanTerms& terms) {
 
     // Products and quotients left to right, as the figures are defined.
     const double F = P / 100 * (f1 + f2) * n;
-    const double i = y / 100 / 12;
-    const double denominator = 1 - 1 / std::pow(1 + i, n);
-    const double A = denominator == 0 ? P / n : i / denominator * P;
+    const double A = AnnuityFormulaPayment(P, y / 100 / 12, n);
     const double K = Round2((n - 1) / 12) * k.laterYears + (k.oneOff + k.firstYear);
     const double S = (K + F) / NumberFromText(terms.termMonths);
     return TextFromNumber(S + A);
+}
+
+double AnnuityFormulaPayment(double debt, double monthlyRate, double months) {
+    const double denominator = 1 - 1 / std::pow(1 + monthlyRate, months);
+    return denominator == 0 ? debt / months : monthlyRate / denominator * debt;
 }

@@ -12,3 +12,9 @@
 // formula's denominator vanishes) the annuity part is the plain share P / n.
 // Payment mode: the desired payment's text unchanged.
 std::string AnnuityPayment(const LoanTerms& terms);
+
+// The classical annuity payment that repays `debt` over `months` at
+// `monthlyRate` (a fraction) a month: i / (1 - 1 / (1 + i)^n) x debt; where
+// the formula's denominator vanishes (a rate of 0, or one too small to
+// count) the plain share debt / months.
+double AnnuityFormulaPayment(double debt, double monthlyRate, double months);

@@ -16,21 +16,21 @@ constexpr Column Columns[ScheduleTable::ColumnCount] = {
     {"Размер кредита", 1500}, {"Комиссии и %", 1400}, {"Остаток кредита", 1400},
 };
 
-constexpr int Month = 0, PayDate = 1, Payment = AnnuityPaymentColumn, Interest = 3, Repayment = 4, Fees = 5, Debt = 6;
+using namespace AnnuityColumns;
 
-// One month after the first: interest on the previous debt, the payment, the
+// One month after the first: interest on the previous debt, the payment
+// (`previousPayment`, the one the month before continued with), the
 // repayment and the new debt; then the two cut tests. Runs as one guarded
 // step: it fails, and so changes nothing more, once row j or row j - 1 lies
 // past a table already cut, and when a text of the month is not a number
 // (an unreadable payment leaves the rest of the month empty).
-void RowStep(ScheduleTable& t, std::int32_t j, double yearlyRate) {
+void RowStep(ScheduleTable& t, std::int32_t j, double yearlyRate, const std::string& previousPayment) {
     const std::int32_t p = j - 1;
     // The previous month's debt is read once; nothing below writes row p.
     const std::string previousDebtText = t.cellText(p, Debt);
     const double previousDebt = NumberFromText(previousDebtText);
     t.setCellText(j, Interest, TextFromNumber(previousDebt * (yearlyRate / 100) / 365 * 30));
 
-    const std::string previousPayment = t.cellText(p, Payment);
     if (previousDebt > 0 && LeadingNumber(previousPayment) > LeadingNumber(previousDebtText)) {
         // The last payment: what is left plus this month's interest and fees.
         t.setCellText(j, Payment,
@@ -154,7 +154,8 @@ void RoundAmounts(ScheduleTable& t) {
 
 }  // namespace
 
-void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& payment) {
+void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& payment,
+                          const AnnuityMonthEnd& monthEnd) {
     t.setRowCount(ScheduleTable::MaxMonths + 1);
     WriteTitles(t);
     const EffectiveCommissions k = TakeEffectiveCommissions(terms);
@@ -168,7 +169,18 @@ void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::s
     // 0 % interest.
     double yearlyRate = 0;
     Guarded([&] { yearlyRate = NumberFromText(terms.yearlyRatePercent); });
-    for (std::int32_t j = 2; j <= ScheduleTable::MaxMonths; ++j) Guarded([&] { RowStep(t, j, yearlyRate); });
+    if (!monthEnd) {
+        for (std::int32_t j = 2; j <= ScheduleTable::MaxMonths; ++j)
+            Guarded([&] { RowStep(t, j, yearlyRate, t.cellText(j - 1, Payment)); });
+    } else {
+        std::string continued = payment;
+        Guarded([&] { continued = monthEnd(t, 1, t.cellText(1, Payment)); });
+        for (std::int32_t j = 2; j <= ScheduleTable::MaxMonths; ++j)
+            Guarded([&] {
+                RowStep(t, j, yearlyRate, continued);
+                continued = monthEnd(t, j, t.cellText(j, Payment));
+            });
+    }
 
     RoundAmounts(t);
 }

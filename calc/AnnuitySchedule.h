@@ -8,16 +8,33 @@
 #include "ScheduleTable.h"
 #include "Verdict.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+// The columns of the annuity schedule.
+namespace AnnuityColumns {
+constexpr int Month = 0, PayDate = 1, Payment = 2, Interest = 3, Repayment = 4, Fees = 5, Debt = 6;
+}
+
+// What a build does at the end of every month, once the month's row holds
+// its unrounded texts: it is given the payment text the next month would
+// continue with (the month's own) and returns the one it continues with,
+// and may change the month's texts and cut the table. The schedule with
+// prepayments steps in here (PrepaidAnnuitySchedule.h); a failure ends the
+// month's step like any other.
+using AnnuityMonthEnd =
+    std::function<std::string(ScheduleTable& table, std::int32_t month, const std::string& payment)>;
+
 // The column of the month's whole payment, commissions included ("Платеж").
-inline constexpr int AnnuityPaymentColumn = 2;
+inline constexpr int AnnuityPaymentColumn = AnnuityColumns::Payment;
 
 // Fills the table from the terms and the payment text `payment` (AnnuityPayment). Cuts the
 // table at the month that clears the debt; a debt never cleared keeps 600
-// months.
-void BuildAnnuitySchedule(ScheduleTable& table, const LoanTerms& terms, const std::string& payment);
+// months. Without `monthEnd` each month continues with the payment written
+// in the month before.
+void BuildAnnuitySchedule(ScheduleTable& table, const LoanTerms& terms, const std::string& payment,
+                          const AnnuityMonthEnd& monthEnd = {});
 
 // The results the annuity schedule window shows below the table.
 struct AnnuityTotals {

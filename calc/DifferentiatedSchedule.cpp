@@ -18,7 +18,7 @@ constexpr Column Columns[ScheduleTable::ColumnCount] = {
     {"Основной платеж", 1500}, {"Проценты", 1200},   {"Весь платеж", 1500},
 };
 
-constexpr int Month = 0, PayDate = 1, TotalLeft = 2, DebtLeft = 3, Principal = 4, InterestFees = 5, Whole = DifferentiatedWholePaymentColumn;
+using namespace DifferentiatedColumns;
 
 // The number of months every loop runs for; an unreadable term runs none.
 std::int32_t Months(const LoanTerms& terms) {
@@ -29,8 +29,7 @@ std::int32_t Months(const LoanTerms& terms) {
 
 }  // namespace
 
-void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& xod,
-                                 const std::string& deffALLsummBANK) {
+std::int32_t WriteDifferentiatedMonths(ScheduleTable& t, const LoanTerms& terms) {
     t.setRowCount(static_cast<std::int32_t>(std::nearbyint(NumberFromText(terms.termMonths) + 1)));
     for (std::int32_t c = 0; c < ScheduleTable::ColumnCount; ++c) {
         t.setCellAlignment(0, c, ScheduleTable::CentreTop);
@@ -40,6 +39,18 @@ void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const
     const std::int32_t n = Months(terms);
     for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellAlignment(k, Month, ScheduleTable::CentreTop); });
     for (std::int32_t k = 1; k <= n; ++k) Guarded([&] { t.setCellText(k, Month, std::to_string(k)); });
+    return n;
+}
+
+double DifferentiatedWholePayment(double amount, double term, double yearlyRatePercent, double month,
+                                  double monthlyFee) {
+    const double P = amount, y = yearlyRatePercent, m = month, M = monthlyFee;
+    return P / term + P * (term - m + 1) * (y / 12 / 100) / term + M;
+}
+
+void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const std::string& xod,
+                                 const std::string& deffALLsummBANK) {
+    const std::int32_t n = WriteDifferentiatedMonths(t, terms);
     for (std::int32_t k = 1; k <= n; ++k)
         Guarded([&] {
             const double P = NumberFromText(terms.amount);
@@ -47,7 +58,7 @@ void BuildDifferentiatedSchedule(ScheduleTable& t, const LoanTerms& terms, const
             const double y = NumberFromText(terms.yearlyRatePercent);
             const double m = NumberFromText(t.cellText(k, Month));
             const double M = NumberFromText(xod);
-            t.setCellText(k, Whole, TextFromNumber(P / term + P * (term - m + 1) * (y / 12 / 100) / term + M));
+            t.setCellText(k, Whole, TextFromNumber(DifferentiatedWholePayment(P, term, y, m, M)));
         });
     for (std::int32_t k = 1; k <= n; ++k)
         Guarded([&] { t.setCellText(k, Principal, TextFromNumber(NumberFromText(terms.amount) / NumberFromText(terms.termMonths))); });

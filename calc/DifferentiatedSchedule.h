@@ -12,8 +12,13 @@
 #include <string>
 #include <vector>
 
+// The columns of the differentiated schedule.
+namespace DifferentiatedColumns {
+constexpr int Month = 0, PayDate = 1, TotalLeft = 2, DebtLeft = 3, Principal = 4, InterestFees = 5, Whole = 6;
+}
+
 // The column of the month's whole payment, fees included ("Весь платеж").
-inline constexpr int DifferentiatedWholePaymentColumn = 6;
+inline constexpr int DifferentiatedWholePaymentColumn = DifferentiatedColumns::Whole;
 
 // Sets the row count to the term plus 1 and fills columns 0 and 2 to 6 from
 // the terms, the fee amount `xod` and the total `deffALLsummBANK` of the last
@@ -37,3 +42,15 @@ void RoundDifferentiatedSchedule(ScheduleTable& table, const LoanTerms& terms);
 // principal. Reading stops at the first row whose cells do not all read as
 // numbers.
 std::vector<ScheduleMonth> DifferentiatedScheduleMonths(ScheduleTable& table, const std::string& xod);
+
+// The first steps of the build, which the schedule with prepayments shares:
+// the row count (the term plus 1), the titles and column widths, then the
+// number of every month of the term, centred. Returns the term's months
+// (none for an unreadable term).
+std::int32_t WriteDifferentiatedMonths(ScheduleTable& table, const LoanTerms& terms);
+
+// The whole payment of month `month` (from 1) of the term: the loan's share
+// amount / term, interest at yearlyRatePercent / 12 on the debt left at the
+// month's start, and the monthly fee.
+double DifferentiatedWholePayment(double amount, double term, double yearlyRatePercent, double month,
+                                  double monthlyFee);

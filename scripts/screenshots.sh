@@ -24,12 +24,12 @@ printf '%s\r\n' 100000 12 12 0,5 0 '' 30000 100000 12 12 0,5 0 '' 30000 ' 40 ' 1
   > "$settings/fee.bdat"
 settings_file=$settings/01.bdat
 
-shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ... | +CONTROL: open its popup]
+shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ... | --prepay MONTH:AMOUNT[:KIND][:monthly] ... | +CONTROL: open its popup]
   local file=$1; shift
   local clicks=()
   while [ $# -gt 0 ]; do
     case $1 in
-      --hover) clicks+=(--hover "$2"); shift 2 ;;
+      --hover|--prepay) clicks+=("$1" "$2"); shift 2 ;;
       +*) clicks+=(--popup "${1#+}"); shift ;;
       *) clicks+=(--click "$1"); shift ;;
     esac
@@ -50,3 +50,6 @@ shot schedule-chart.png annRASCHET ChartButton --hover ScheduleChart@330,200
 shot compare.png CompareButton
 shot form1-calendar.png +annDTPicker2
 shot form1-context-menu.png +annGODpros
+# The annuity schedule with 20000 paid early in month 3 and 2000 more a month
+# from month 6, lowering the payment, and the line of what they save.
+shot schedule-prepayments.png annRASCHET --prepay 3:20000 --prepay 6:2000:payment:monthly

@@ -24,8 +24,9 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (const int status = PrepareBatchSchedule(ExportCommand(), args, schedule, err)) return status;
     const QStringList lines =
         schedule.annuity
-            ? AnnuityExportLines(schedule.fields.annuityTerms(), schedule.totals, schedule.table)
-            : DifferentiatedExportLines(schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate), schedule.results, schedule.table);
+            ? AnnuityExportLines(schedule.fields.annuityTerms(), schedule.totals, schedule.table, schedule.prepayments)
+            : DifferentiatedExportLines(schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate),
+                                        schedule.results, schedule.table, schedule.prepayments);
     QString error;
     if (!WriteExport(schedule.outPath, lines, &error)) {
         BatchSay(ExportCommand(), err, error);

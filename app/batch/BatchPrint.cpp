@@ -26,9 +26,10 @@ int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (const int status = PrepareBatchSchedule(PrintCommand(), args, s, err)) return status;
     const auto print = [&s](Printer& printer) {
         if (s.annuity)
-            PrintAnnuitySchedule(printer, s.fields.annuityTerms(), s.totals, s.table);
+            PrintAnnuitySchedule(printer, s.fields.annuityTerms(), s.totals, s.table, s.prepayments);
         else
-            PrintDifferentiatedSchedule(printer, s.fields.differentiatedTerms(s.fields.firstPaymentDate), s.results, s.table);
+            PrintDifferentiatedSchedule(printer, s.fields.differentiatedTerms(s.fields.firstPaymentDate), s.results,
+                                        s.table, s.prepayments);
     };
 
     PrintReport report;

@@ -4,6 +4,9 @@
 #include "CommandLineOption.h"
 #include "DesktopFolder.h"
 #include "DifferentiatedSchedule.h"
+#include "PrepaidAnnuitySchedule.h"
+#include "PrepaidDifferentiatedSchedule.h"
+#include "PrepaymentInput.h"
 #include "OneLineText.h"
 #include "ReplacingFile.h"
 #include "SameFile.h"
@@ -29,6 +32,7 @@ struct Request {
     std::optional<int> ratio;
     std::optional<Date> date;
     bool switchGiven = false;
+    std::vector<std::pair<QString, Prepayment>> prepayments;  // each with its text, in the order given
 };
 
 // The bytes of a word that is not UTF-8, each outside printable ASCII as \xNN.
@@ -94,6 +98,10 @@ void CheckAccepted(const QString& option, FieldId field, const QString& value) {
         throw UsageError{QStringLiteral("%1: число «%2» вне допустимого диапазона").arg(option, value)};
 }
 
+QString PrepayProblem(const QString& value, const QString& reason) {
+    return QStringLiteral("--prepay: «%1»: %2").arg(value, reason);
+}
+
 // The output must land on a regular file in an existing folder, and never on
 // the settings file, which only the windows write.
 void CheckOutPath(const QString& outPath, const QString& settingsPath) {
@@ -153,6 +161,12 @@ Request Parse(const QStringList& args, const BatchCommand& command) {
                 throw UsageError{QStringLiteral("--date: первый платеж не позже %1, иначе график выйдет за 9999 год, а не «%2»")
                                      .arg(QString::fromStdString(TextFromDate(LatestFirstPaymentDate())), value)};
             request.date = date;
+        } else if (option == QLatin1String("--prepay")) {
+            // Its month and amount are checked against the schedule once it is known.
+            QString reason;
+            const std::optional<Prepayment> prepayment = ReadPrepaymentOption(value, PrepaymentLimits{}, reason);
+            if (!prepayment) throw UsageError{PrepayProblem(value, reason)};
+            request.prepayments.emplace_back(value, *prepayment);
         } else {
             const std::optional<FieldId> field = FieldForOption(request.kind, option);
             if (!field) throw UsageError{QStringLiteral("%1: параметр только для аннуитетного кредита").arg(option)};
@@ -231,6 +245,12 @@ std::vector<OptionHelp> BatchOptions(const BatchCommand& command) {
                        QStringLiteral("какую долю дохода, %, банк допускает на платеж")});
     options.push_back({QStringLiteral("--date"), QStringLiteral("ДД.ММ.ГГГГ"),
                        QStringLiteral("дата первого платежа, по умолчанию сегодня")});
+    // The kind is a word of its own in the value's placeholder: the help's
+    // "a|b" names the loan kinds.
+    options.push_back({QStringLiteral("--prepay"), QStringLiteral("МЕСЯЦ:СУММА[:ВИД][:monthly]"),
+                       QStringLiteral("досрочный платеж в месяце МЕСЯЦ; ВИД term сокращает срок (по умолчанию), "
+                                      "payment уменьшает платеж; monthly повторяет его каждый месяц; можно указывать "
+                                      "несколько раз")});
     return options;
 }
 
@@ -314,9 +334,11 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
     schedule.switchGiven = request.switchGiven;
     PlainTable& table = schedule.table;
     try {
+        LoanTerms terms;
+        std::string payment;
         if (schedule.annuity) {
-            const LoanTerms terms = fields.annuityTerms();
-            const std::string payment = AnnuityPayment(terms);
+            terms = fields.annuityTerms();
+            payment = AnnuityPayment(terms);
             BuildAnnuitySchedule(table, terms, payment);
             schedule.totals = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
             // The window hides its save and print buttons then.
@@ -325,13 +347,34 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
                 return 1;
             }
         } else {
-            const LoanTerms terms = fields.differentiatedTerms(date);
+            terms = fields.differentiatedTerms(date);
             schedule.results = CalculateDifferentiated(terms);
-            table.setCellText(1, 1, TextFromDate(date));
-            BuildDifferentiatedSchedule(table, terms, schedule.results.monthlyFee, schedule.results.totalPaid);
-            DateDifferentiatedSchedule(table, terms);
-            RoundDifferentiatedSchedule(table, terms);
+            BuildPrepaidDifferentiatedSchedule(table, terms, schedule.results, PrepaymentPlan({}));
         }
+        if (request.prepayments.empty()) return 0;
+
+        // A month or an amount the loan does not have is bad input too.
+        const PrepaymentLimits limits{table.rowCount() - 1, NumberFromText(terms.amount)};
+        for (const auto& [value, prepayment] : request.prepayments) {
+            if (const QString problem = PrepaymentLimitProblem(prepayment, limits); !problem.isEmpty()) {
+                say(PrepayProblem(value, problem));
+                return 2;
+            }
+            schedule.prepayments.push_back(prepayment);
+        }
+        PlainTable with;
+        if (schedule.annuity) {
+            const PrepaidAnnuity prepaid =
+                BuildPrepaidAnnuity(with, terms, payment, schedule.prepayments, table, schedule.totals);
+            schedule.totals = prepaid.totals;
+            schedule.savings = prepaid.savings;
+        } else {
+            const PrepaidDifferentiated prepaid =
+                BuildPrepaidDifferentiated(with, terms, schedule.results, schedule.prepayments, table);
+            schedule.results = prepaid.results;
+            schedule.savings = prepaid.savings;
+        }
+        table = with;
     } catch (const VbError& e) {
         say(QStringLiteral("расчет не удался: ") + QString::fromStdString(e.description()));
         return 1;

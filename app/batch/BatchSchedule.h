@@ -9,6 +9,8 @@
 #include "DifferentiatedCalculation.h"
 #include "InputFields.h"
 #include "PlainTable.h"
+#include "Prepayment.h"
+#include "PrepaymentSavings.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,13 +45,16 @@ inline constexpr const char* LoanKindWords = "annuity|differentiated";
 // ratio and the first-payment date. The command reads exactly these.
 std::vector<OptionHelp> BatchOptions(const BatchCommand& command);
 
-// A schedule computed from the command line, ready for its output.
+// A schedule computed from the command line, ready for its output: with
+// the prepayments given, the schedule and its totals are those with them.
 struct BatchSchedule {
     bool annuity = true;
     InputFields fields{DefaultSettings()};
     PlainTable table;
     AnnuityTotals totals;           // annuity only
     DifferentiatedResults results;  // differentiated only
+    std::vector<Prepayment> prepayments;  // in the order given
+    PrepaymentSavings savings;            // against the same loan without them
     QString outPath;                // checked; empty when not given and the command has no default file
     bool switchGiven = false;       // the command's switch option was given
 };

@@ -2,6 +2,7 @@
 
 #include "DifferentiatedSchedule.h"
 #include "FullCreditCostLine.h"
+#include "PrepaymentInput.h"
 #include "ScheduleFlows.h"
 
 #include <PavoraCore/NumberText.h>
@@ -64,11 +65,13 @@ LoanSummary SummarizeLoan(BatchSchedule& schedule) {
         s.annuity ? AnnuityScheduleFlows(table, s.amount) : DifferentiatedScheduleFlows(table, s.amount);
     s.fullCreditCost = FullCreditCostPercent(flows);
     s.fullCreditCostAmount = Round2(FullCreditCostAmount(flows));
+    s.prepayments = schedule.prepayments;
+    s.savings = schedule.savings;
     return s;
 }
 
 QStringList SummaryLines(const LoanSummary& s) {
-    return {
+    QStringList lines = {
         s.annuity ? QStringLiteral("Кредит аннуитетными платежами") : QStringLiteral("Кредит дифферинцированными платежами"),
         QStringLiteral("Сумма кредита: ") + Money(s.amount),
         QStringLiteral("Кредит на %1 мес.").arg(s.months),
@@ -80,10 +83,13 @@ QStringList SummaryLines(const LoanSummary& s) {
         Q(FullCreditCostLine(s.fullCreditCost)),
         QStringLiteral("Полная стоимость кредита в деньгах: ") + Money(s.fullCreditCostAmount),
     };
+    if (!s.prepayments.empty())
+        lines << QStringLiteral("Досрочные платежи: ") + PrepaymentListText(s.prepayments) << Q(SavingsLine(s.savings));
+    return lines;
 }
 
 QString SummaryJson(const LoanSummary& s) {
-    const std::pair<const char*, QString> members[] = {
+    std::vector<std::pair<const char*, QString>> members = {
         {"kind", JsonString(s.annuity ? QStringLiteral("annuity") : QStringLiteral("differentiated"))},
         {"amount", JsonNumber(s.amount, 2)},
         {"months", QString::number(s.months)},
@@ -96,6 +102,12 @@ QString SummaryJson(const LoanSummary& s) {
         {"psk_percent", s.fullCreditCost ? JsonNumber(*s.fullCreditCost, 3) : QStringLiteral("null")},
         {"psk_amount", JsonNumber(s.fullCreditCostAmount, 2)},
     };
+    if (!s.prepayments.empty()) {
+        members.push_back({"interest_saved", JsonNumber(s.savings.interestSaved, 2)});
+        members.push_back({"months_saved", QString::number(s.savings.monthsSaved)});
+        members.push_back({"new_first_payment",
+                           s.savings.newPayment ? JsonNumber(*s.savings.newPayment, 2) : QStringLiteral("null")});
+    }
     QStringList parts;
     for (const auto& [key, value] : members) parts << JsonString(QString::fromLatin1(key)) + QStringLiteral(": ") + value;
     return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct LoanSummary {
     bool annuity = true;
@@ -23,6 +24,10 @@ struct LoanSummary {
     std::string verdict;                        // the verdict's text
     std::optional<double> fullCreditCost;       // the ПСК in percent a year; nothing where it has no root
     double fullCreditCostAmount = 0;            // the schedule's payments less the loan, rounded to kopecks
+    // With prepayments (--prepay) the figures above are those of the
+    // schedule with them; these say what they saved.
+    std::vector<Prepayment> prepayments;
+    PrepaymentSavings savings;
 };
 
 // The summary of a schedule that PrepareBatchSchedule computed. Throws
@@ -30,11 +35,14 @@ struct LoanSummary {
 LoanSummary SummarizeLoan(BatchSchedule& schedule);
 
 // The lines of the plain-text form, numbers with the decimal comma as the
-// windows write them.
+// windows write them; with prepayments, their list and the windows' line of
+// savings last.
 QStringList SummaryLines(const LoanSummary& summary);
 
 // One JSON object on one line: kind, amount, months, first_payment,
 // total_paid, interest_and_fees, min_income, approved, verdict, psk_percent
-// (3 decimals, null where there is none) and psk_amount; amounts with 2
+// (3 decimals, null where there is none) and psk_amount; with prepayments
+// also interest_saved, months_saved and new_first_payment (the payment after
+// the first prepayment that lowered it, null without one); amounts with 2
 // decimals after a decimal point.
 QString SummaryJson(const LoanSummary& summary);

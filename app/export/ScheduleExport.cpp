@@ -1,6 +1,7 @@
 #include "ScheduleExport.h"
 
 #include "GuardedStep.h"
+#include "PrepaymentInput.h"
 #include <PavoraCore/NumberText.h>
 #include "TextFile.h"
 
@@ -10,8 +11,9 @@ namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QStringList Heading(const QString& kindLine, const LoanTerms& t, const QString& months, const QString& totalPaid,
-                    const QString& totalInterest, const QString& verdict, const QString& minimumIncome) {
-    return {
+                    const QString& totalInterest, const QString& verdict, const QString& minimumIncome,
+                    const std::vector<Prepayment>& prepayments) {
+    QStringList heading = {
         QStringLiteral("Этот файл оптимизирован под Microsoft Excel"),
         QStringLiteral("Вы можете открыть его выбрав разделитель знак табуляции"),
         QString(),
@@ -34,6 +36,9 @@ QStringList Heading(const QString& kindLine, const LoanTerms& t, const QString& 
         QStringLiteral("График платежей"),
         QString(),
     };
+    // After the fees, before the totals they change.
+    if (!prepayments.empty()) heading.insert(12, QStringLiteral("Досрочные платежи: ") + PrepaymentListText(prepayments));
+    return heading;
 }
 
 // The title row and every month the table has, up to the largest schedule.
@@ -56,19 +61,22 @@ QString ScheduleRowLine(ScheduleTable& table, std::int32_t row) {
     return line;
 }
 
-QStringList AnnuityExportLines(const LoanTerms& terms, const AnnuityTotals& totals, ScheduleTable& table) {
+QStringList AnnuityExportLines(const LoanTerms& terms, const AnnuityTotals& totals, ScheduleTable& table,
+                               const std::vector<Prepayment>& prepayments) {
     QStringList lines = Heading(QStringLiteral("Кредит аннуитетными платежами"), terms,
                                 QString::number(table.rowCount() - 1), Q(TextFromNumber(Round2(totals.totalPaid))),
-                                Q(TextFromNumber(Round2(totals.interestAndFees))), Q(totals.verdictText), Q(totals.minimumIncome));
+                                Q(TextFromNumber(Round2(totals.interestAndFees))), Q(totals.verdictText),
+                                Q(totals.minimumIncome), prepayments);
     AppendRows(lines, table);
     return lines;
 }
 
 QStringList DifferentiatedExportLines(const LoanTerms& terms, const DifferentiatedResults& results,
-                                      ScheduleTable& table) {
-    QStringList lines = Heading(QStringLiteral("Кредит дифферинцированными платежами"), terms, Q(terms.termMonths),
+                                      ScheduleTable& table, const std::vector<Prepayment>& prepayments) {
+    const QString months = prepayments.empty() ? Q(terms.termMonths) : QString::number(table.rowCount() - 1);
+    QStringList lines = Heading(QStringLiteral("Кредит дифферинцированными платежами"), terms, months,
                                 Q(results.totalPaid), Q(results.interestAndFees), Q(results.verdictText),
-                                Q(results.minimumIncome));
+                                Q(results.minimumIncome), prepayments);
     AppendRows(lines, table);
     return lines;
 }

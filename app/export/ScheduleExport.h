@@ -6,22 +6,29 @@
 #include "AnnuitySchedule.h"
 #include "DifferentiatedCalculation.h"
 #include "LoanTerms.h"
+#include "Prepayment.h"
 #include "ScheduleTable.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 extern const char* const AnnuityExportFileName;         // pav6-annplat.txt
 extern const char* const DifferentiatedExportFileName;  // pav6-deffplat.txt
 
-// The heading shows the terms' texts as the user entered them.
+// The heading shows the terms' texts as the user entered them. With
+// prepayments it has one line more, after the fees, that lists them; the
+// totals are then those of the schedule with them.
 
 // The lines of the annuity export. The term is the table's month count.
-QStringList AnnuityExportLines(const LoanTerms& terms, const AnnuityTotals& totals, ScheduleTable& table);
+QStringList AnnuityExportLines(const LoanTerms& terms, const AnnuityTotals& totals, ScheduleTable& table,
+                               const std::vector<Prepayment>& prepayments = {});
 
 // The lines of the differentiated export, with the main window's results.
+// The term is the terms' own, or with prepayments the table's month count.
 QStringList DifferentiatedExportLines(const LoanTerms& terms, const DifferentiatedResults& results,
-                                      ScheduleTable& table);
+                                      ScheduleTable& table, const std::vector<Prepayment>& prepayments = {});
 
 // The line of one grid row; throws VbError when the table has no such row.
 QString ScheduleRowLine(ScheduleTable& table, std::int32_t row);

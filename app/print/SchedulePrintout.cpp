@@ -2,6 +2,7 @@
 
 #include "FullCreditCostLine.h"
 #include "GuardedStep.h"
+#include "PrepaymentInput.h"
 #include "ProductInfo.h"
 #include "ScheduleFlows.h"
 
@@ -16,6 +17,10 @@ namespace {
 // Column edges of the table; column c lies between edges c and c + 1.
 constexpr std::array<double, ScheduleTable::ColumnCount + 1> Edges = {5, 20, 45, 76, 107, 138, 169, 200};
 constexpr double TableLeft = 5;
+// The prepayments' column beside the terms (whose longest line ends near
+// 80 mm), and its lines under the title.
+constexpr double PrepaymentsLeft = 100;
+constexpr int PrepaymentLines = 5;
 constexpr double TableRight = 200;
 constexpr double RowHeight = 4;
 constexpr int FirstPageRows = 49;
@@ -104,8 +109,22 @@ private:
             {57, QStringLiteral("При таких условиях Ваш доход должен быть не меньше чем : ") + h.minimumIncome},
         };
         for (const auto& [y, text] : lines) printer_.drawText(TableLeft, y, text);
+        PrintPrepayments(h.prepayments);
         printer_.setFontSize(10);
         Centred(63, QStringLiteral("График платежей"));
+    }
+
+    // The right half beside the terms: a title and a line a prepayment, the
+    // fifth line saying how many more there are when they do not fit. The
+    // longest line (a monthly one of nine-digit roubles and kopecks from
+    // month 600) takes about 90 mm at 8 points.
+    void PrintPrepayments(const QStringList& items) {
+        if (items.isEmpty()) return;
+        printer_.drawText(PrepaymentsLeft, 15, QStringLiteral("Досрочные платежи:"));
+        const qsizetype fit = items.size() <= PrepaymentLines ? items.size() : PrepaymentLines - 1;
+        for (qsizetype i = 0; i < fit; ++i) printer_.drawText(PrepaymentsLeft, 19 + 4 * double(i), items[i]);
+        if (fit < items.size())
+            printer_.drawText(PrepaymentsLeft, 19 + 4 * double(fit), QStringLiteral("и еще %1").arg(items.size() - fit));
     }
 
     // The cells of the current row, centred in their columns, and its rules.
@@ -176,7 +195,7 @@ void PrintSchedule(Printer& printer, const PrintoutHeading& heading, ScheduleTab
 }
 
 void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
-                          ScheduleTable& table) {
+                          ScheduleTable& table, const std::vector<Prepayment>& prepayments) {
     PrintoutHeading heading{QStringLiteral("Аннуитетные платежи"),
                             Q(terms.amount),
                             QString::number(table.rowCount() - 1),
@@ -187,7 +206,8 @@ void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const Annuit
                             Q(terms.income),
                             Q(totals.verdictText),
                             Q(totals.minimumIncome),
-                            FullCreditCostOf(table, terms, AnnuityScheduleFlows)};
+                            FullCreditCostOf(table, terms, AnnuityScheduleFlows),
+                            PrepaymentItems(prepayments)};
     try {
         heading.totalPaid = Q(TextFromNumber(Round2(NumberFromText(totals.totalPaidUnrounded))));
     } catch (const VbError&) {
@@ -198,10 +218,10 @@ void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const Annuit
 }
 
 void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const DifferentiatedResults& results,
-                                 ScheduleTable& table) {
+                                 ScheduleTable& table, const std::vector<Prepayment>& prepayments) {
     const PrintoutHeading heading{QStringLiteral("Дифферинцированные платежи"),
                                   Q(terms.amount),
-                                  Q(terms.termMonths),
+                                  prepayments.empty() ? Q(terms.termMonths) : QString::number(table.rowCount() - 1),
                                   Q(terms.yearlyRatePercent),
                                   Q(terms.monthlyFeePercent1),
                                   Q(terms.monthlyFeePercent2),
@@ -209,6 +229,7 @@ void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const
                                   Q(terms.income),
                                   Q(results.verdictText),
                                   Q(results.minimumIncome),
-                                  FullCreditCostOf(table, terms, DifferentiatedScheduleFlows)};
+                                  FullCreditCostOf(table, terms, DifferentiatedScheduleFlows),
+                                  PrepaymentItems(prepayments)};
     PrintSchedule(printer, heading, table, /*printTable=*/true);
 }

@@ -10,9 +10,13 @@
 #include "DifferentiatedCalculation.h"
 #include "Printer.h"
 #include "LoanTerms.h"
+#include "Prepayment.h"
 #include "ScheduleTable.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 extern const char* const AnnuityPrintFileName;         // pav6-annplat.pdf
 extern const char* const DifferentiatedPrintFileName;  // pav6-deffplat.pdf
@@ -22,19 +26,23 @@ struct PrintoutHeading {
     QString kindLine, amount, months, yearlyRatePercent, monthlyFeePercent1, monthlyFeePercent2;
     QString totalPaid, income, verdict, minimumIncome;
     QString fullCreditCost;  // the whole line, in the free line between the fees and the total
+    QStringList prepayments;  // one item a prepayment, in month order; empty: none
 };
 
 // The annuity printout: the term is the table's month count and the total
 // paid is the window's unrounded total (Text4) rounded to kopecks. The table
 // is printed only when it holds at least one month. Both printouts show the
-// full cost of credit of the table's payments, as the windows do.
+// full cost of credit of the table's payments, as the windows do. With
+// prepayments the conditions list them on the right, beside the terms (up
+// to five lines), and the totals are those of the schedule with them.
 void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
-                          ScheduleTable& table);
+                          ScheduleTable& table, const std::vector<Prepayment>& prepayments = {});
 
 // The differentiated printout, with the main window's results; the title row
-// is always printed.
+// is always printed. The term is the terms' own, or with prepayments the
+// table's month count.
 void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const DifferentiatedResults& results,
-                                 ScheduleTable& table);
+                                 ScheduleTable& table, const std::vector<Prepayment>& prepayments = {});
 
 // The common job. It stops at the first month the table does not have, or at
 // any other failure (a printer error included), and then ends the document

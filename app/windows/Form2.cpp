@@ -6,6 +6,7 @@
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
+#include "PrepaidDifferentiatedSchedule.h"
 #include "QtDate.h"
 #include "ScheduleExport.h"
 #include "ScheduleFlows.h"
@@ -25,9 +26,9 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     setObjectName(QStringLiteral("Form2"));
     CreateGrid(QStringLiteral("Cellaro1"), QStringLiteral("VScroll1"), 9015, 15);
     Label1 = CreateLabel(QStringLiteral("Label1"), 240, 6240, 3015, 495, Qt::AlignHCenter | Qt::AlignTop);
-    // One line in the bottom row, beside the chart button, level with its
-    // caption.
-    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 240, 6960, 7560, 255);
+    // One line in the bottom row, between the prepayment and chart buttons,
+    // level with their captions.
+    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 1680, 6960, 6120, 255);
 
     DTPicker1 = new FirstPaymentDatePicker(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
@@ -41,27 +42,20 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
     CreateChartButton(QStringLiteral("ChartButton"), 7920, 6840, 1215, 495);
+    // The button at the row's left; the line of savings across the window
+    // under the row.
+    CreatePrepaymentControls(240, 6840, 1335, 495, 240, 7380, 8895, 255);
 
     // Load. The schedule is built in memory and given to the grid in one
     // pass (see GridScheduleTable::Fill).
     const Date today = Today();
     DTPicker1->setDate(QDateFromDate(today));
     terms_ = main_.inputs().differentiatedTerms(today);
-    PlainTable built;
-    built.setCellText(1, 1, TextFromDate(today));
-    Guarded([&] { SetScrollRange(int(std::nearbyint(NumberFromText(terms_.termMonths)))); });
     Command1->setEnabled(true);
     main_.setDeffGRAFPLATEnabled(false);
-    const DifferentiatedResults results = main_.differentiatedResults();
-    monthlyFee_ = results.monthlyFee;
-    Guarded([&] {
-        BuildDifferentiatedSchedule(built, terms_, results.monthlyFee, results.totalPaid);
-        DateDifferentiatedSchedule(built, terms_);
-        RoundDifferentiatedSchedule(built, terms_);
-    });
-    GridScheduleTable table(grid());
-    table.Fill(built);
-    ShowFullCreditCost();
+    results_ = main_.differentiatedResults();
+    monthlyFee_ = results_.monthlyFee;
+    RebuildSchedule();
     // A window the desktop shows without activating it still has its texts.
     Form_Activate();
 
@@ -74,6 +68,47 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     });
     connect(PRINTGRAF, &QPushButton::clicked, this, &Form2::PrintDifferentiatedSchedule);
     connect(Command2, &QPushButton::clicked, this, &Form2::CloseByButton);
+}
+
+// Dated from the picker's date, which the user may have changed since the
+// window loaded.
+void Form2::RebuildSchedule() {
+    terms_.firstPaymentDate = DateFromQDate(DTPicker1->date());
+    PlainTable built;
+    PrepaymentSavings savings;
+    Guarded([&] {
+        if (prepayments().empty()) {
+            Guarded([&] { SetScrollRange(int(std::nearbyint(NumberFromText(terms_.termMonths)))); });
+            DifferentiatedResults results = results_;
+            BuildPrepaidDifferentiatedSchedule(built, terms_, results, PrepaymentPlan({}));
+            without_ = built;
+            return;
+        }
+        const PrepaidDifferentiated prepaid = BuildPrepaidDifferentiated(built, terms_, results_, prepayments(), without_);
+        prepaidResults_ = prepaid.results;
+        savings = prepaid.savings;
+        SetScrollRange(built.rowCount() - 1);
+    });
+    GridScheduleTable(grid()).Fill(built);
+    ShowFullCreditCost();
+    ShowSavings(savings);
+    ScheduleRebuilt();
+}
+
+PrepaymentLimits Form2::prepaymentLimits() const {
+    PrepaymentLimits limits;
+    limits.lastMonth = without_.rowCount() - 1;
+    Guarded([&] { limits.loanAmount = NumberFromText(terms_.amount); });
+    return limits;
+}
+
+DifferentiatedResults Form2::ResultsShown() const {
+    DifferentiatedResults results = main_.differentiatedResults();
+    if (!prepayments().empty()) {
+        results.totalPaid = prepaidResults_.totalPaid;
+        results.interestAndFees = prepaidResults_.interestAndFees;
+    }
+    return results;
 }
 
 void Form2::changeEvent(QEvent* event) {
@@ -114,18 +149,18 @@ std::vector<ScheduleMonth> Form2::ShownScheduleMonths() {
 
 void Form2::SaveDifferentiatedSchedule() {
     GridScheduleTable table(grid());
-    const QStringList lines =
-        DifferentiatedExportLines(main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate), main_.differentiatedResults(), table);
+    const QStringList lines = DifferentiatedExportLines(
+        main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate), ResultsShown(), table, prepayments());
     SaveToDesktop(*Command1, DifferentiatedExportFileName, lines);
 }
 
 void Form2::PrintDifferentiatedSchedule() {
     GridScheduleTable table(grid());
     const LoanTerms terms = main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate);
-    const DifferentiatedResults results = main_.differentiatedResults();
+    const DifferentiatedResults results = ResultsShown();
     monthlyFee_ = results.monthlyFee;
     PrintOnDefaultPrinter(DifferentiatedPrintFileName, [&](Printer& printer) {
-        ::PrintDifferentiatedSchedule(printer, terms, results, table);
+        ::PrintDifferentiatedSchedule(printer, terms, results, table, prepayments());
     });
 }
 

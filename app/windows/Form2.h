@@ -4,7 +4,9 @@
 
 #include "ScheduleWindow.h"
 
+#include "DifferentiatedCalculation.h"
 #include "LoanTerms.h"
+#include "PlainTable.h"
 
 #include <vector>
 
@@ -28,22 +30,34 @@ public:
     // differentiated texts and results as they stand now.
     void PrintDifferentiatedSchedule();
 
-    // The window's height in twips: the form's, and a row below for the
-    // chart button, for which the form has no free space.
-    static constexpr int HeightTwips = 7455;
+    // The window's height in twips: the form's, a row below for the chart
+    // and prepayment buttons and the full cost of credit, for which the form
+    // has no free space, and a line under it for the prepayments' savings.
+    static constexpr int HeightTwips = 7755;
+
+    PrepaymentLimits prepaymentLimits() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void RestoreMainWindow() override;
     std::vector<ScheduleMonth> ShownScheduleMonths() override;
+    void RebuildSchedule() override;
 
 private:
     void Form_Activate();
     void DTPicker1_Change();
     // The full cost of credit of the payments the grid shows.
     void ShowFullCreditCost();
+    // The main window's results as they stand now, with the totals of the
+    // schedule shown when prepayments changed them.
+    DifferentiatedResults ResultsShown() const;
 
+    // The loan as the window loaded it, its results then, and its schedule
+    // without prepayments, which every rebuild with them is compared with.
     LoanTerms terms_;
+    DifferentiatedResults results_;
+    PlainTable without_;
+    DifferentiatedResults prepaidResults_;  // of the schedule shown with prepayments
     std::string monthlyFee_;  // the fee amount the schedule was built with
     QLabel* Label1 = nullptr;
     QLabel* LabelPSK = nullptr;

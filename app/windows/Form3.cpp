@@ -4,6 +4,7 @@
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
+#include "PrepaidAnnuitySchedule.h"
 #include "ScheduleExport.h"
 #include "ScheduleFlows.h"
 #include "SchedulePrintout.h"
@@ -65,21 +66,24 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Text1 = HiddenField(this, QStringLiteral("Text1"));
     Text2 = HiddenField(this, QStringLiteral("Text2"));
     Text4 = HiddenField(this, QStringLiteral("Text4"));
+    // The button in the free space at the left of the buttons' row; the
+    // line across the window under the full cost of credit, clear of the
+    // minimum income's box above it.
+    CreatePrepaymentControls(120, 7800, 1335, 495, 120, 7605, 9015, 195);
 
     // Load. The schedule is built in memory and given to the grid in one
     // pass (see GridScheduleTable::Fill).
     setWindowTitle(QStringLiteral("График платежей. (Аннуитетные платежи)"));
     Command22->setEnabled(true);
-    const LoanTerms terms = main_.inputs().annuityTerms();
-    GridScheduleTable table(grid());
+    terms_ = main_.inputs().annuityTerms();
+    payment_ = main_.annTwoPlat().toStdString();
     Guarded([&] {
         PlainTable built;
-        BuildAnnuitySchedule(built, terms, main_.annTwoPlat().toStdString());
-        table.Fill(built);
-        totals_ = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
-        fullCreditCost_ = FullCreditCostPercent(AnnuityScheduleFlows(built, NumberFromText(terms.amount)));
+        BuildAnnuitySchedule(built, terms_, payment_);
+        withoutTotals_ = ComputeAnnuityTotals(built, terms_.income, terms_.incomeRatioPercent);
+        without_ = std::move(built);
     });
-    ShowTotals();
+    RebuildSchedule();
 
     ControlsCreated();
 
@@ -89,6 +93,38 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     });
     connect(PRINTGRAF2, &QPushButton::clicked, this, &Form3::PrintAnnuitySchedule);
     connect(Command22, &QPushButton::clicked, this, &Form3::CloseByButton);
+}
+
+void Form3::RebuildSchedule() {
+    if (!without_) {
+        ShowTotals();
+        return;
+    }
+    PrepaymentSavings savings;
+    Guarded([&] {
+        PlainTable built;
+        if (prepayments().empty()) {
+            built = *without_;
+            totals_ = withoutTotals_;
+        } else {
+            const PrepaidAnnuity prepaid =
+                BuildPrepaidAnnuity(built, terms_, payment_, prepayments(), *without_, withoutTotals_);
+            totals_ = prepaid.totals;
+            savings = prepaid.savings;
+        }
+        GridScheduleTable(grid()).Fill(built);
+        fullCreditCost_ = FullCreditCostPercent(AnnuityScheduleFlows(built, NumberFromText(terms_.amount)));
+    });
+    ShowTotals();
+    ShowSavings(savings);
+    ScheduleRebuilt();
+}
+
+PrepaymentLimits Form3::prepaymentLimits() const {
+    PrepaymentLimits limits;
+    if (without_) limits.lastMonth = without_->rowCount() - 1;
+    Guarded([&] { limits.loanAmount = NumberFromText(terms_.amount); });
+    return limits;
 }
 
 void Form3::ShowTotals() {
@@ -107,7 +143,7 @@ void Form3::ShowTotals() {
         Label1->setPalette(red);
         Label1->setText(Q(totals_.negativeMessage));
         for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, LabelPSK, Label5, annINFO,
-                                                                annXrenVam, PRINTGRAF2, Command12})
+                                                                annXrenVam, PRINTGRAF2, Command12, PrepayButton})
             hidden->hide();
     }
     SetScrollRange(grid().Rows() - 1);
@@ -115,7 +151,7 @@ void Form3::ShowTotals() {
 
 void Form3::SaveAnnuitySchedule() {
     GridScheduleTable table(grid());
-    const QStringList lines = AnnuityExportLines(main_.inputs().annuityTerms(), totals_, table);
+    const QStringList lines = AnnuityExportLines(main_.inputs().annuityTerms(), totals_, table, prepayments());
     SaveToDesktop(*Command12, AnnuityExportFileName, lines);
 }
 
@@ -123,7 +159,7 @@ void Form3::PrintAnnuitySchedule() {
     GridScheduleTable table(grid());
     const LoanTerms terms = main_.inputs().annuityTerms();
     PrintOnDefaultPrinter(AnnuityPrintFileName,
-                          [&](Printer& printer) { ::PrintAnnuitySchedule(printer, terms, totals_, table); });
+                          [&](Printer& printer) { ::PrintAnnuitySchedule(printer, terms, totals_, table, prepayments()); });
 }
 
 std::vector<ScheduleMonth> Form3::ShownScheduleMonths() {

@@ -6,8 +6,10 @@
 #include "ScheduleWindow.h"
 
 #include "AnnuitySchedule.h"
+#include "PlainTable.h"
 
 #include <optional>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +25,8 @@ public:
     // scroll range and may hide the results and the save and print buttons.
     explicit Form3(MainWindowLink& main, QWidget* parent = nullptr);
 
-    // The results computed as the window loaded.
+    // The results of the schedule shown: as the window loaded, or as rebuilt
+    // with prepayments.
     const AnnuityTotals& totals() const { return totals_; }
     // The full cost of credit of the schedule, in percent; nothing where it
     // has none.
@@ -36,14 +39,24 @@ public:
     // annuity texts as they stand now and the window's results.
     void PrintAnnuitySchedule();
 
+    PrepaymentLimits prepaymentLimits() const override;
+
 protected:
     void RestoreMainWindow() override;
     std::vector<ScheduleMonth> ShownScheduleMonths() override;
+    void RebuildSchedule() override;
 
 private:
     void ShowTotals();
 
-    AnnuityTotals totals_;
+    // The loan as the window loaded it, and its schedule without
+    // prepayments, which every rebuild with them is compared with (none
+    // when it could not be built).
+    LoanTerms terms_;
+    std::string payment_;
+    std::optional<PlainTable> without_;
+    AnnuityTotals withoutTotals_;
+    AnnuityTotals totals_;  // of the schedule shown
     std::optional<double> fullCreditCost_;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

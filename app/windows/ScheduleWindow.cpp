@@ -6,6 +6,7 @@
 #include "FormGeometry.h"
 #include "GuardedStep.h"
 #include "MessageText.h"
+#include "PrepaymentForm.h"
 #include "ScheduleExport.h"
 #include "ScheduleChart.h"
 #include "ScheduleGridSettings.h"
@@ -187,6 +188,32 @@ void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName
 
 void ScheduleWindow::PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print) {
     PrintFromWindow(*this, pdfFileName, QStringLiteral("График платежей сохранен"), print);
+}
+
+void ScheduleWindow::CreatePrepaymentControls(int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,
+                                              int lineLeft, int lineTop, int lineWidth, int lineHeight) {
+    PrepayButton = CreateButton(QStringLiteral("PrepayButton"), QStringLiteral("Досрочно…"),
+                                QStringLiteral("Досрочные платежи: что они сберегут"), buttonLeft, buttonTop,
+                                buttonWidth, buttonHeight);
+    SavingsLabel = CreateLabel(QStringLiteral("SavingsLabel"), lineLeft, lineTop, lineWidth, lineHeight);
+    SavingsLabel->hide();
+    connect(PrepayButton, &QPushButton::clicked, this, &ScheduleWindow::OpenPrepaymentForm);
+}
+
+void ScheduleWindow::OpenPrepaymentForm() {
+    auto* form = new PrepaymentForm(this, prepayments_, prepaymentLimits(),
+                                    [this](const std::vector<Prepayment>& rows) { setPrepayments(rows); });
+    form->open();
+}
+
+void ScheduleWindow::setPrepayments(const std::vector<Prepayment>& prepayments) {
+    prepayments_ = prepayments;
+    RebuildSchedule();
+}
+
+void ScheduleWindow::ShowSavings(const PrepaymentSavings& savings) {
+    SavingsLabel->setText(QString::fromStdString(SavingsLine(savings)));
+    SavingsLabel->setVisible(!prepayments_.empty());
 }
 
 void ScheduleWindow::CloseByButton() {

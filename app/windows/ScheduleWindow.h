@@ -7,9 +7,15 @@
 // says where the file went or why it did not; printing, with a message where
 // the printout became a PDF file or failed; and the frame's close button
 // acting as the window's own close button. A button switches the grid's
-// area between the grid and a chart of the schedule it shows.
+// area between the grid and a chart of the schedule it shows. And the
+// window's prepayments: the «Досрочно…» button that edits them, the rebuild
+// of the schedule with them and the line under the totals that says what
+// they saved.
 
 #include "MainWindowLink.h"
+#include "Prepayment.h"
+#include "PrepaymentInput.h"
+#include "PrepaymentSavings.h"
 #include "ScheduleMonth.h"
 
 #include <QWidget>
@@ -40,6 +46,17 @@ public:
     // exactly as it was (first visible month, current cell). The scroll bar
     // goes on moving the hidden grid.
     void ToggleChart();
+
+    // The prepayments the schedule is built with. They belong to this
+    // window: the settings file never holds them.
+    const std::vector<Prepayment>& prepayments() const { return prepayments_; }
+    // Rebuilds the schedule with `prepayments` (the prepayment form's
+    // «Применить»).
+    void setPrepayments(const std::vector<Prepayment>& prepayments);
+    // «Досрочно…»: the prepayment form over the window's prepayments.
+    void OpenPrepaymentForm();
+    // The months and the loan that the window's prepayments may take.
+    virtual PrepaymentLimits prepaymentLimits() const = 0;
 
 protected:
     // The client area is the form's designed size, so that no control is cut
@@ -84,6 +101,18 @@ protected:
     // went or why printing failed.
     void PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print);
 
+    // The «Досрочно…» button and the line of savings, in twips.
+    void CreatePrepaymentControls(int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight, int lineLeft,
+                                  int lineTop, int lineWidth, int lineHeight);
+    // The line of savings after a rebuild; hidden without prepayments.
+    void ShowSavings(const PrepaymentSavings& savings);
+    // The one place where each window (re)builds its schedule from its loan
+    // and prepayments and refreshes everything shown from it.
+    virtual void RebuildSchedule() = 0;
+
+    QPushButton* PrepayButton = nullptr;
+    QLabel* SavingsLabel = nullptr;
+
     // The window's own close button: closes the window, then restores the
     // main window's state for this loan kind.
     void CloseByButton();
@@ -102,4 +131,5 @@ private:
     QPushButton* chartButton_ = nullptr;
     ScheduleChart* chart_ = nullptr;
     bool chartStale_ = false;
+    std::vector<Prepayment> prepayments_;
 };

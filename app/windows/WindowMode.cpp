@@ -3,6 +3,8 @@
 #include "CommandLineOption.h"
 #include "Form1.h"
 #include "RussianLanguage.h"
+#include "PrepaymentInput.h"
+#include "ScheduleWindow.h"
 #include "Settings.h"
 
 #include <ControlHost/FontMapping.h>
@@ -94,7 +96,25 @@ QPixmap Picture(QWidget* window) {
     return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
-// The scripted run: the clicks, the mouse moves, the popup, then the picture.
+// The schedule windows the clicks opened rebuilt with the prepayments, each
+// checked against its loan as the prepayment form checks it.
+bool GivePrepayments(const std::vector<Prepayment>& prepayments) {
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* schedule = qobject_cast<ScheduleWindow*>(window);
+        if (!schedule || !schedule->isVisible()) continue;
+        for (const Prepayment& p : prepayments)
+            if (const QString problem = PrepaymentLimitProblem(p, schedule->prepaymentLimits()); !problem.isEmpty()) {
+                qWarning().noquote() << "orvel: --prepay:" << problem;
+                return false;
+            }
+        schedule->setPrepayments(prepayments);
+    }
+    return true;
+}
+
+// The scripted run: the clicks, the prepayments, the mouse moves, the
+// popup, then the picture.
 int RunScript(Form1& form, const WindowOptions& options) {
     for (const QString& name : options.clicks) {
         QApplication::processEvents();
@@ -103,6 +123,7 @@ int RunScript(Form1& form, const WindowOptions& options) {
             return 1;
         }
     }
+    if (!options.prepayments.empty() && !GivePrepayments(options.prepayments)) return 1;
     for (const QString& spec : options.hovers) {
         QApplication::processEvents();
         if (!HoverOver(spec)) {
@@ -126,28 +147,38 @@ int RunScript(Form1& form, const WindowOptions& options) {
 }
 
 // The window's options: the one table the reading below and the help use.
+// Taking a value returns why it is refused; empty when it is taken.
 struct WindowOption {
     OptionHelp help;
-    void (*take)(WindowOptions& options, const QString& value);
+    QString (*take)(WindowOptions& options, const QString& value);
 };
 
 const std::vector<WindowOption>& WindowOptionTable() {
     static const std::vector<WindowOption> table = {
         {{QStringLiteral("--settings"), QStringLiteral("ФАЙЛ"),
           QStringLiteral("файл настроек вместо обычного, из ~/.config/Tolvane")},
-         [](WindowOptions& o, const QString& value) { o.settingsPath = value; }},
+         [](WindowOptions& o, const QString& value) { o.settingsPath = value; return QString(); }},
         {{QStringLiteral("--click"), QStringLiteral("КНОПКА"),
           QStringLiteral("(окно) нажать кнопку с этим именем, когда окно показано; можно повторять")},
-         [](WindowOptions& o, const QString& value) { o.clicks << value; }},
+         [](WindowOptions& o, const QString& value) { o.clicks << value; return QString(); }},
         {{QStringLiteral("--hover"), QStringLiteral("ИМЯ@X,Y"),
           QStringLiteral("(окно) после нажатий навести мышь на элемент в эту точку; можно повторять")},
-         [](WindowOptions& o, const QString& value) { o.hovers << value; }},
+         [](WindowOptions& o, const QString& value) { o.hovers << value; return QString(); }},
+        {{QStringLiteral("--prepay"), QStringLiteral("МЕСЯЦ:СУММА[:ВИД][:monthly]"),
+          QStringLiteral("(окно) после нажатий дать открытым графикам этот досрочный платеж; можно повторять")},
+         [](WindowOptions& o, const QString& value) {
+             QString reason;
+             const std::optional<Prepayment> prepayment = ReadPrepaymentOption(value, PrepaymentLimits{}, reason);
+             if (!prepayment) return QStringLiteral("--prepay: «%1»: %2").arg(value, reason);
+             o.prepayments.push_back(*prepayment);
+             return QString();
+         }},
         {{QStringLiteral("--popup"), QStringLiteral("ИМЯ"),
           QStringLiteral("(окно) затем открыть контекстное меню поля или календарь даты с этим именем")},
-         [](WindowOptions& o, const QString& value) { o.popup = value; }},
+         [](WindowOptions& o, const QString& value) { o.popup = value; return QString(); }},
         {{QStringLiteral("--screenshot"), QStringLiteral("ФАЙЛ"),
           QStringLiteral("(окно) снимок окна, открытого последним, в PNG; затем выход без сохранения")},
-         [](WindowOptions& o, const QString& value) { o.screenshot = value; }},
+         [](WindowOptions& o, const QString& value) { o.screenshot = value; return QString(); }},
     };
     return table;
 }
@@ -170,7 +201,8 @@ bool ParseWindowOptions(const QStringList& args, WindowOptions& options, QString
             error = QStringLiteral("%1: пустое значение").arg(word.name);
             return false;
         }
-        known->take(options, *taken);
+        error = known->take(options, *taken);
+        if (!error.isEmpty()) return false;
     }
     return true;
 }

@@ -2,17 +2,22 @@
 // `orvel [--settings PATH]`: the calculator's windows. Further options drive
 // a run without a user, for screenshots and end-to-end tests: `--click NAME`
 // (repeatable) clicks the named button once the main window is shown, in the
-// order given; `--hover NAME@X,Y` (repeatable), after the clicks, moves the
-// mouse over the named control to that point in its pixels, as for a chart's
-// hover box in a picture; `--popup NAME` then opens the named control's popup
-// (a field's context menu, a date picker's calendar); and `--screenshot FILE`
-// saves a picture of the window opened last (the main window when no other
-// is open) with the popup over it, and ends the program without saving the
-// settings.
+// order given; `--prepay MONTH:AMOUNT[:term|payment][:monthly]` (repeatable)
+// then gives the schedule windows the clicks opened these prepayments, as
+// «Применить» of their prepayment form would; `--hover NAME@X,Y`
+// (repeatable), after the clicks and prepayments, moves the mouse over the
+// named control to that point in its pixels, as for a chart's hover box in a
+// picture; `--popup NAME` then opens the named control's popup (a field's
+// context menu, a date picker's calendar); and `--screenshot FILE` saves a
+// picture of the window opened last (the main window when no other is open)
+// with the popup over it, and ends the program without saving the settings.
 
 #include "CommandLineHelp.h"
+#include "Prepayment.h"
 
 #include <QStringList>
+
+#include <vector>
 
 class QApplication;
 
@@ -21,6 +26,7 @@ struct WindowOptions {
     QStringList clicks;
     QStringList hovers;  // NAME@X,Y
     QString popup;  // empty: none
+    std::vector<Prepayment> prepayments;
     QString screenshot;
 };
 

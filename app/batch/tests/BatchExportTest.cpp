@@ -139,6 +139,39 @@ TEST_F(Batch, ExportsTheScheduleShown) {
     }
 }
 
+// Prepayments: the export is the schedule with them, its heading lists them
+// in one more line after the fees, and its totals and term are theirs.
+TEST_F(Batch, PrepaymentsAreExportedWithTheirSchedule) {
+    ASSERT_EQ(Run({"annuity", "--amount", "1000", "--term", "12", "--rate", "12", "--date", "05.03.2026", "--prepay",
+                   "1:500", "--prepay=9:100:payment"}),
+              0)
+        << err.toStdString();
+    QStringList lines = Lines();
+    ASSERT_EQ(lines.size(), 35 - 6);
+    EXPECT_EQ(lines[8], "На 6 мес.");
+    EXPECT_EQ(lines[11], "Ежемесячный % от суммы кредита №2 0%");
+    // Month 9 is past the end of the schedule with 500 in month 1: listed,
+    // but nothing is paid into it.
+    EXPECT_EQ(lines[12], "Досрочные платежи: в 1 мес. 500 руб. (уменьшить срок); в 9 мес. 100 руб. (уменьшить платеж)");
+    EXPECT_EQ(lines[13], "Вся сумма выплат банку 1022,2");
+    EXPECT_EQ(lines[14], "Все выплаченные проценты 22,18");
+    EXPECT_EQ(lines[23], "1\t05.03.2026\t588,85\t9,86\t578,99\t0\t421,01\t");
+    EXPECT_EQ(lines.last(), "6\t02.08.2026\t77,95\t0,76\t77,18\t0\t0\t");
+
+    ASSERT_EQ(Run({"differentiated", "--amount", "1200", "--term", "12", "--rate", "12", "--date", "05.03.2026",
+                   "--prepay", "2:300:payment"}),
+              0)
+        << err.toStdString();
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 35);
+    EXPECT_EQ(lines[8], "На 12 мес.");
+    EXPECT_EQ(lines[12], "Досрочные платежи: в 2 мес. 300 руб. (уменьшить платеж)");
+    EXPECT_EQ(lines[13], "Вся сумма выплат банку 1261,5");
+    EXPECT_EQ(lines[14], "Все выплаченные проценты 61,5");
+    EXPECT_EQ(lines[24], "2\t04.04.2026\t1149,5\t1100\t400\t11\t411\t");
+    EXPECT_EQ(lines[25], "3\t04.05.2026\t738,5\t700\t70\t7\t77\t");
+}
+
 TEST_F(Batch, NegativeScheduleWritesNothing) {
     EXPECT_EQ(Run({"annuity", "--amount", "1000", "--term", "12", "--rate", "12", "--one-off", "500"}), 1);
     EXPECT_TRUE(err.contains("Кредит невозможен"));
@@ -189,6 +222,17 @@ TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
         {{"annuity", "--date", "1.3.2026"}, "ДД.ММ.ГГГГ"},
         {{"differentiated", "--payment", "100"}, "аннуитетного"},
         {{"annuity", "--term"}, "не указано значение"},
+        {{"annuity", "--prepay"}, "не указано значение"},
+        {{"annuity", "--prepay", "12"}, "МЕСЯЦ:СУММА[:term|payment][:monthly]"},
+        {{"annuity", "--prepay", "12:1000:weekly"}, "«weekly»"},
+        {{"annuity", "--prepay", "12:1000,555"}, "двух знаков"},
+        {{"annuity", "--prepay", "12:1000.5"}, "запятой"},
+        {{"annuity", "--prepay", "0:1000"}, "месяц"},
+        {{"annuity", "--prepay", "12:" + Huge}, "слишком велика"},
+        // Checked against the schedule: 12 months of 1000.
+        {{"annuity", "--amount", "1000", "--term", "12", "--prepay", "13:100"}, "от 1 до 12"},
+        {{"differentiated", "--amount", "1000", "--term", "12", "--prepay=2:1000,01"}, "не больше суммы кредита, 1000"},
+        {{"annuity", "--amount", "1000", "--term", "12", "--prepay", "2:100", "--prepay", "2:abc"}, "«2:abc»"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Run(c.args), 2) << c.args.join(' ').toStdString();

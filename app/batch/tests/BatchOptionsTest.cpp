@@ -42,7 +42,7 @@ TEST(BatchOptions, EachCommandListsEveryOptionOnceWithValueAndText) {
         }
         for (const InputField& field : InputFieldTable())
             EXPECT_TRUE(names.count(QString::fromLatin1(field.option))) << field.option;
-        for (const char* fixed : {"--settings", "--ratio", "--date"}) EXPECT_TRUE(names.count(fixed)) << fixed;
+        for (const char* fixed : {"--settings", "--ratio", "--date", "--prepay"}) EXPECT_TRUE(names.count(fixed)) << fixed;
     }
     // Each command has its own output or switch and not another's.
     const struct {
@@ -105,8 +105,8 @@ TEST(BatchOptions, TheCommandKnowsExactlyItsListedOptions) {
                 << err.toStdString();
         }
         QString err;
-        EXPECT_EQ(run(entry, "--prepay", err), 2);
-        EXPECT_TRUE(err.contains(QStringLiteral("неизвестный параметр «--prepay»"))) << err.toStdString();
+        EXPECT_EQ(run(entry, "--colour", err), 2);
+        EXPECT_TRUE(err.contains(QStringLiteral("неизвестный параметр «--colour»"))) << err.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 }

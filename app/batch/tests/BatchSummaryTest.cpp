@@ -163,6 +163,46 @@ TEST_F(Summary, AgreesWithTheExportedSchedule) {
     }
 }
 
+// With prepayments the summary is that of the schedule with them, as the
+// export writes it, and adds what they saved against the same loan without
+// them: the difference of the two exports' interest and of their months,
+// and the payment from the month after the first prepayment that lowers it.
+TEST_F(Summary, PrepaymentsAddWhatTheySaved) {
+    const QStringList loan{"annuity", "--amount", "100000", "--term", "24", "--rate", "12", "--date", "05.03.2026"};
+    const QStringList prepay{"--prepay", "3:20000", "--prepay", "6:5000:payment"};
+    const QStringList without = Export(loan), with = Export(loan + prepay);
+    ASSERT_EQ(with[12], "Досрочные платежи: в 3 мес. 20000 руб. (уменьшить срок); в 6 мес. 5000 руб. (уменьшить платеж)");
+    const auto number = [](const QString& line) { return NumberFromText(line.section(' ', -1).toStdString()); };
+    const int monthsWithout = without[8].split(' ')[1].toInt(), monthsWith = with[8].split(' ')[1].toInt();
+
+    const QJsonObject o = Json(loan + prepay);
+    EXPECT_EQ(o.keys().size(), 14);
+    EXPECT_EQ(o.value("months").toInt(), monthsWith);
+    EXPECT_EQ(o.value("total_paid").toDouble(), number(with[13]));
+    EXPECT_EQ(o.value("interest_and_fees").toDouble(), number(with[14]));
+    EXPECT_EQ(o.value("months_saved").toInt(), monthsWithout - monthsWith);
+    EXPECT_DOUBLE_EQ(o.value("interest_saved").toDouble(), Round2(number(without[13]) - number(with[14])));
+    // Month 7, the first after the lowering, on line 22 + 7.
+    EXPECT_EQ(o.value("new_first_payment").toDouble(), NumberFromText(with[29].split('\t')[2].toStdString()));
+    EXPECT_LT(o.value("new_first_payment").toDouble(), NumberFromText(without[28].split('\t')[2].toStdString()));
+
+    ASSERT_EQ(Run(loan + prepay), 0) << err.toStdString();
+    const QStringList lines = out.split('\n');
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[10], with[12]);
+    EXPECT_TRUE(lines[11].startsWith("Экономия на процентах: ")) << lines[11].toStdString();
+    EXPECT_TRUE(lines[11].contains(QStringLiteral(", платеж ниже на "))) << lines[11].toStdString();
+
+    // Only shortening prepayments: no new payment.
+    const QJsonObject shorter = Json(loan + QStringList{"--prepay", "3:20000"});
+    EXPECT_TRUE(shorter.value("new_first_payment").isNull());
+    EXPECT_GT(shorter.value("months_saved").toInt(), 0);
+    // A prepayment checked against the loan: month 25 of a 24-month loan.
+    EXPECT_EQ(Run(loan + QStringList{"--prepay", "25:100", "--json"}), 2);
+    EXPECT_EQ(out, QString());
+    EXPECT_EQ(err, "orvel summary: --prepay: «25:100»: месяц — целое число от 1 до 24\n");
+}
+
 TEST_F(Summary, OptionsChecksAndStatusesAreTheExports) {
     const struct {
         QStringList args;

@@ -44,8 +44,8 @@ done <<EOF_CASES
 orvel |export help print summary
 orvel s|summary
 orvel ex|export
-orvel -|--click --help --hover --popup --screenshot --settings --version -h
-orvel --settings 01.bdat -|--click --hover --popup --screenshot --settings
+orvel -|--click --help --hover --popup --prepay --screenshot --settings --version -h
+orvel --settings 01.bdat -|--click --hover --popup --prepay --screenshot --settings
 orvel --settings |$files
 orvel --settings=sch|schedule.pdf schedule.txt
 orvel --screenshot |$files
@@ -55,7 +55,7 @@ orvel --popup |
 orvel export |annuity differentiated
 orvel print d|differentiated
 orvel export annuity --o|--one-off --out
-orvel print annuity --p|--payment --pdf
+orvel print annuity --p|--payment --pdf --prepay
 orvel print differentiated --out|
 orvel summary annuity --j|--json
 orvel summary differentiated --o|--one-off
@@ -66,6 +66,7 @@ orvel export annuity --out=|$files
 orvel print annuity --pdf schedule.|schedule.pdf schedule.txt
 orvel export annuity --settings 01.bdat --amount |
 orvel export annuity --date |
+orvel export annuity --prepay |
 orvel print annuity --ratio 3|30 31 32 33 34 35 36 37 38 39
 orvel print annuity --ratio 7|70
 orvel help |

@@ -155,6 +155,47 @@ TEST(SchedulePrintout, FullCreditCostOfRealSchedules) {
     EXPECT_EQ(differentiated.pages.size(), 11u);
 }
 
+// Prepayments: listed in the right half beside the terms, a title and a
+// line a prepayment in month order; more than five take four lines and one
+// that says how many more. The differentiated term is then the table's
+// month count. Without prepayments the right half stays empty.
+TEST(SchedulePrintout, PrepaymentsListedBesideTheTerms) {
+    const std::vector<Prepayment> prepayments = {{5, 1000.5, PrepaymentKind::LowerPayment, true}, {3, 400}};
+    RecordingPrinter annuity(Width), differentiated(Width), plain(Width);
+    PlainTable table = Schedule(9);
+    PrintAnnuitySchedule(annuity, Terms(), Totals(), table, prepayments);
+    PrintDifferentiatedSchedule(differentiated, Terms(), Results(), table, prepayments);
+    PrintDifferentiatedSchedule(plain, Terms(), Results(), table);
+    // The texts right of the terms above the table, top to bottom.
+    const auto rightHalf = [](const RecordingPrinter& printer) {
+        std::vector<std::pair<double, QString>> texts;
+        for (const PrintedText& t : printer.pages[0].texts)
+            if (t.x == 100 && t.y < 63) texts.emplace_back(t.y, t.text);
+        return texts;
+    };
+    using Lines = std::vector<std::pair<double, QString>>;
+    const Lines listed = {{15, "Досрочные платежи:"},
+                          {19, "в 3 мес. 400 руб. (уменьшить срок)"},
+                          {23, "с 5 мес. ежемесячно 1000,5 руб. (уменьшить платеж)"}};
+    for (const RecordingPrinter* printer : {&annuity, &differentiated}) {
+        EXPECT_EQ(rightHalf(*printer), listed);
+        EXPECT_EQ(printer->pages[0].textsAt(23)[0].text, "На 9 мес.");
+    }
+    EXPECT_TRUE(rightHalf(plain).empty());
+    EXPECT_EQ(plain.pages[0].textsAt(23)[0].text, "На 012 мес.");
+
+    for (const auto& [count, last] : {std::pair{5, "в 5 мес. 100 руб. (уменьшить срок)"}, std::pair{6, "и еще 2"}}) {
+        std::vector<Prepayment> many;
+        for (int m = 1; m <= count; ++m) many.push_back({m, 100});
+        RecordingPrinter printer(Width);
+        PrintAnnuitySchedule(printer, Terms(), Totals(), table, many);
+        const Lines lines = rightHalf(printer);
+        ASSERT_EQ(lines.size(), 6u) << count;
+        EXPECT_EQ(lines[4].second, "в 4 мес. 100 руб. (уменьшить срок)");
+        EXPECT_EQ(lines[5], (std::pair<double, QString>{35, last})) << count;
+    }
+}
+
 TEST(SchedulePrintout, TwelveMonthsOnOnePageEndingAt122) {
     const RecordingPrinter printer = PrintAnnuity(12);
     ASSERT_EQ(printer.pages.size(), 1u);

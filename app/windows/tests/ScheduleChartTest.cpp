@@ -253,7 +253,7 @@ TEST(ScheduleCharts, HoverShowsTheMonthAsTheGridWritesIt) {
 }
 
 // Each window's chart button stands where no other control is, inside the
-// window; Form2 is taller by the row that holds it.
+// window; Form2 is taller by the row that holds it and a line under it.
 TEST(ScheduleCharts, ChartButtonsStandInFreeSpace) {
     FakeMainWindow main;
     Form2 differentiated(main);
@@ -273,7 +273,9 @@ TEST(ScheduleCharts, ChartButtonsStandInFreeSpace) {
             EXPECT_FALSE(button.geometry().intersects(other->geometry())) << other->objectName().toStdString();
         }
     }
-    EXPECT_EQ(differentiated.height(), RectFromTwips(0, 0, 9300, 7455).height());
+    // The form's 6870 twips, the row of the chart and prepayment buttons and
+    // the line of the prepayments' savings under it.
+    EXPECT_EQ(differentiated.height(), RectFromTwips(0, 0, 9300, 7755).height());
 }
 
 // A dark palette gives a dark chart with light labels and the lighter blue;

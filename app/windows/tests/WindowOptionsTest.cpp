@@ -48,4 +48,27 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
     }
 }
 
+// Prepayments for the windows the clicks open: read as the batch commands
+// read them, a malformed one refused while the options are read.
+TEST(WindowOptions, Prepayments) {
+    WindowOptions options;
+    QString error;
+    ASSERT_TRUE(ParseWindowOptions({"--click", "annRASCHET", "--prepay", "3:20000", "--prepay=6:2000:payment:monthly"},
+                                   options, error))
+        << error.toStdString();
+    ASSERT_EQ(options.prepayments.size(), 2u);
+    EXPECT_EQ(options.prepayments[0].month, 3);
+    EXPECT_EQ(options.prepayments[0].amount, 20000);
+    EXPECT_EQ(options.prepayments[0].kind, PrepaymentKind::ShortenTerm);
+    EXPECT_FALSE(options.prepayments[0].monthly);
+    EXPECT_EQ(options.prepayments[1].kind, PrepaymentKind::LowerPayment);
+    EXPECT_TRUE(options.prepayments[1].monthly);
+
+    WindowOptions refused;
+    EXPECT_FALSE(ParseWindowOptions({"--prepay", "3:abc"}, refused, error));
+    EXPECT_EQ(error, "--prepay: «3:abc»: сумма — число рублей, например 10000 или 10000,50");
+    EXPECT_FALSE(ParseWindowOptions({"--prepay"}, refused, error));
+    EXPECT_EQ(error, "--prepay: не указано значение");
+}
+
 }  // namespace
