@@ -19,7 +19,8 @@ bool UsableFolder(const QString& path) {
 
 QString ConfigFolder(const QString& home) {
     const QString configured = qEnvironmentVariable("XDG_CONFIG_HOME");
-    // The specification ignores a relative value.
+    // XDG base directories must be absolute: a relative XDG_CONFIG_HOME is
+    // ignored, as other XDG programs ignore it.
     return configured.startsWith(u'/') ? configured : home + QStringLiteral("/.config");
 }
 

@@ -44,13 +44,13 @@ bool ClickButton(const QString& name) {
 
 // Moves the mouse over the control named in "NAME@X,Y" to that point; a
 // scroll area (a chart view) takes it on its viewport.
-bool HoverOver(const QString& spec) {
-    const qsizetype at = spec.lastIndexOf(QLatin1Char('@'));
-    const QStringList xy = at < 0 ? QStringList() : spec.mid(at + 1).split(QLatin1Char(','));
+bool HoverOver(const QString& target) {
+    const qsizetype at = target.lastIndexOf(QLatin1Char('@'));
+    const QStringList xy = at < 0 ? QStringList() : target.mid(at + 1).split(QLatin1Char(','));
     bool xOk = false, yOk = false;
     const QPoint point = xy.size() == 2 ? QPoint(xy[0].toInt(&xOk), xy[1].toInt(&yOk)) : QPoint();
     if (!xOk || !yOk) return false;
-    const QString name = spec.left(at);
+    const QString name = target.left(at);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible()) continue;
         QWidget* control = window->findChild<QWidget*>(name);
@@ -124,10 +124,10 @@ int RunScript(Form1& form, const WindowOptions& options) {
         }
     }
     if (!options.prepayments.empty() && !GivePrepayments(options.prepayments)) return 1;
-    for (const QString& spec : options.hovers) {
+    for (const QString& target : options.hovers) {
         QApplication::processEvents();
-        if (!HoverOver(spec)) {
-            qWarning().noquote() << "orvel: нет элемента или точки" << spec;
+        if (!HoverOver(target)) {
+            qWarning().noquote() << "orvel: нет элемента или точки" << target;
             return 1;
         }
     }
