@@ -5,12 +5,9 @@
 // loan. Baseline, measured in the same run: opening the 600-month annuity
 // schedule window until its grid has painted once (see
 // schedule_window_bench.cpp). Aim: at most 2x.
+#include "AnnuityWindowOpening.h"
 #include "ChartView.h"
 #include "CompareForm.h"
-#include "FakeMainWindow.h"
-#include "Form3.h"
-
-#include <Cellaro/Cellaro.h>
 
 #include "OffscreenBenchmarks.h"
 
@@ -29,10 +26,7 @@ namespace {
 FakeMainWindow& Main() {
     static FakeMainWindow main = [] {
         FakeMainWindow m;
-        m.type(FieldId::annSUMMbank, "100000");
-        m.type(FieldId::annGODpros, "12");
-        m.type(FieldId::annGetPlat, "987");
-        m.fields.paymentMode = PaymentMode::Payment;
+        TypeAnnuity600(m);
         m.type(FieldId::deffSUMMbank, "100000");
         m.type(FieldId::deffMES, "600");
         m.type(FieldId::deffGODpros, "12");
@@ -42,36 +36,7 @@ FakeMainWindow& Main() {
     return main;
 }
 
-// Notes the first paint of each watched widget.
-class PaintWatch : public QObject {
-public:
-    int painted = 0;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !seen_.contains(watched)) {
-            seen_ << watched;
-            ++painted;
-        }
-        return false;
-    }
-
-private:
-    QList<QObject*> seen_;
-};
-
-void BM_OpenAnnuityWindow600(benchmark::State& state) {
-    for (auto _ : state) {
-        PaintWatch watch;
-        auto* window = new Form3(Main());
-        window->grid().findChild<QAbstractScrollArea*>()->viewport()->installEventFilter(&watch);
-        window->show();
-        while (watch.painted < 1) QCoreApplication::processEvents();
-        state.PauseTiming();
-        if (window->grid().Rows() != 601) state.SkipWithError("the schedule does not have 600 months");
-        delete window;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
+void BM_OpenAnnuityWindow600(benchmark::State& state) { OpenAnnuityWindow600(state, Main()); }
 
 void BM_OpenCompareWindow600(benchmark::State& state) {
     for (auto _ : state) {

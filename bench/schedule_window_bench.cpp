@@ -5,8 +5,7 @@
 // same schedule into the plain in-memory table, plus one paint of a shown
 // grid already filled with it.
 #include "AnnuitySchedule.h"
-#include "FakeMainWindow.h"
-#include "Form3.h"
+#include "AnnuityWindowOpening.h"
 #include "GridScheduleTable.h"
 #include "PlainTable.h"
 #include "ScheduleGridSettings.h"
@@ -24,45 +23,16 @@
 
 namespace {
 
-// 100 000 at 12 % with a payment of 987: never cleared, so all 600 months.
 FakeMainWindow& Main() {
     static FakeMainWindow main = [] {
         FakeMainWindow m;
-        m.type(FieldId::annSUMMbank, "100000");
-        m.type(FieldId::annGODpros, "12");
-        m.type(FieldId::annGetPlat, "987");
-        m.fields.paymentMode = PaymentMode::Payment;
+        TypeAnnuity600(m);
         return m;
     }();
     return main;
 }
 
-QWidget& Viewport(Cellaro& grid) { return *grid.findChild<QAbstractScrollArea*>()->viewport(); }
-
-// Notes the first paint of a widget.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
-
-void BM_OpenAnnuityWindow600(benchmark::State& state) {
-    for (auto _ : state) {
-        PaintWatch watch;
-        auto* window = new Form3(Main());
-        Viewport(window->grid()).installEventFilter(&watch);
-        window->show();
-        while (!watch.painted) QCoreApplication::processEvents();
-        state.PauseTiming();
-        if (window->grid().Rows() != 601) state.SkipWithError("the schedule does not have 600 months");
-        delete window;
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
-    }
-}
+void BM_OpenAnnuityWindow600(benchmark::State& state) { OpenAnnuityWindow600(state, Main()); }
 
 // For orientation: the load alone (the window built with its schedule and
 // totals, not yet shown).
@@ -109,7 +79,7 @@ void BM_PlainBuildAndOnePaint(benchmark::State& state) {
         PlainTable table;
         BuildAnnuitySchedule(table, terms, payment);
         benchmark::DoNotOptimize(table.rowCount());
-        Viewport(grid).repaint();
+        GridViewport(grid).repaint();
     }
 }
 
