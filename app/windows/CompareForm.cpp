@@ -5,6 +5,7 @@
 #include "EnterPressesButtons.h"
 #include "FocusKeeper.h"
 #include "InputFields.h"
+#include "ThinnedLine.h"
 #include "WindowMessage.h"
 
 #include <ControlHost/FontMapping.h>
@@ -60,16 +61,17 @@ ChartView* LoanChart(const QString& name, const QString& title, const QString& a
     return view;
 }
 
-// The loan's line in the chart, by month, of the figure given.
+// The loan's line in the chart, by month, of the figure given; the months
+// on a straight run of it are left out, up to the tolerance.
 void AddLoanSeries(ChartView& view, QValueAxis& months, QValueAxis& amounts, const ComparedLoan& loan,
-                   const QString& name, ChartColour colour, double ScheduleMonth::*figure) {
+                   const QString& name, ChartColour colour, double ScheduleMonth::*figure, double tolerance) {
     if (!loan.scheduled()) return;
     auto* series = new QLineSeries;
     series->setName(name);
     QList<QPointF> points;
     points.reserve(qsizetype(loan.months.size()));
     for (const ScheduleMonth& m : loan.months) points.append(QPointF(m.month, m.*figure));
-    series->replace(points);
+    series->replace(ThinnedLine(points, tolerance));
     view.chart()->addSeries(series);
     series->attachAxis(&months);
     series->attachAxis(&amounts);
@@ -99,6 +101,7 @@ int LongestTerm(const ComparedLoan& a, const ComparedLoan& d) {
 
 CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(inputs) {
+    std::future<ComparedLoan> differentiated = CompareDifferentiatedAside();
     setObjectName(QStringLiteral("CompareForm"));
     setWindowTitle(QStringLiteral("Сравнение кредитов"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -162,12 +165,23 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     // control (the table at first), and Enter presses buttons.
     new FocusKeeper(this, CompareTable);
     PressButtonsWithEnter(this);
-    Refresh();
+    ShowLoans(CompareAnnuity(inputs_.annuityTerms()), differentiated.get());
 }
 
 void CompareForm::Refresh() {
-    annuity_ = CompareAnnuity(inputs_.annuityTerms());
-    differentiated_ = CompareDifferentiated(inputs_.differentiatedTerms(Today()));
+    std::future<ComparedLoan> differentiated = CompareDifferentiatedAside();
+    ShowLoans(CompareAnnuity(inputs_.annuityTerms()), differentiated.get());
+}
+
+std::future<ComparedLoan> CompareForm::CompareDifferentiatedAside() const {
+    // The terms are read here, on the window's thread; the worker only
+    // computes from its own copy of them.
+    return std::async(std::launch::async, CompareDifferentiated, inputs_.differentiatedTerms(Today()));
+}
+
+void CompareForm::ShowLoans(ComparedLoan annuity, ComparedLoan differentiated) {
+    annuity_ = std::move(annuity);
+    differentiated_ = std::move(differentiated);
     ShowTable();
     ShowCharts();
 }
@@ -219,12 +233,13 @@ void CompareForm::ShowCharts() {
     for (const auto& c : charts) {
         c.view->chart()->removeAllSeries();
         c.view->forgetSeries();
-        AddLoanSeries(*c.view, *c.months, *c.amounts, annuity_, QStringLiteral("Аннуитетный"), ChartColour::Blue,
-                      c.figure);
-        AddLoanSeries(*c.view, *c.months, *c.amounts, differentiated_, QStringLiteral("Дифференцированный"),
-                      ChartColour::Orange, c.figure);
-        SetMonthRange(*c.months, months);
         const auto [low, high] = FigureRange({&annuity_, &differentiated_}, c.figure);
+        const double tolerance = (high - low) * LineTolerance;
+        AddLoanSeries(*c.view, *c.months, *c.amounts, annuity_, QStringLiteral("Аннуитетный"), ChartColour::Blue,
+                      c.figure, tolerance);
+        AddLoanSeries(*c.view, *c.months, *c.amounts, differentiated_, QStringLiteral("Дифференцированный"),
+                      ChartColour::Orange, c.figure, tolerance);
+        SetMonthRange(*c.months, months);
         SetAmountRange(*c.amounts, low, high);
     }
 }

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <future>
+
 class ChartView;
 class InputFields;
 class QLabel;
@@ -23,6 +25,12 @@ class CompareForm final : public QWidget {
     Q_OBJECT
 
 public:
+    // How far a chart's line may pass from a month's figure that it leaves
+    // out, as a share of the figure's span over both loans: 0,04 pixel of a
+    // 420-pixel chart on the screen and 0,13 of its print picture, so the
+    // line looks the same with or without that month's point.
+    static constexpr double LineTolerance = 1e-4;
+
     // Compares the loans of the inputs as they stand now.
     explicit CompareForm(const InputFields& inputs, QWidget* parent = nullptr);
 
@@ -36,6 +44,11 @@ public:
     const ComparedLoan& differentiated() const { return differentiated_; }
 
 private:
+    // Starts computing the differentiated loan on a worker thread, so that
+    // it runs beside the annuity loan's computation (and, on opening, beside
+    // the building of the window) on this thread.
+    std::future<ComparedLoan> CompareDifferentiatedAside() const;
+    void ShowLoans(ComparedLoan annuity, ComparedLoan differentiated);
     void ShowTable();
     void ShowCharts();
 

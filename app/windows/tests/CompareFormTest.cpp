@@ -7,6 +7,7 @@
 #include "FakeMainWindow.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "LineHeight.h"
 
 #include <Cellaro/Cellaro.h>
 #include <PavoraCore/NumberText.h>
@@ -27,6 +28,9 @@
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -106,25 +110,45 @@ TEST(CompareForm, FiguresMatchTheScheduleWindowsToTheKopeck) {
         EXPECT_EQ(Text(form, 6, 2), Money(NumberFromText(results.minimumIncome)));
         EXPECT_EQ(Text(form, 7, 2), QString::fromStdString(results.verdictText));
 
-        const QList<QPointF> annuityDebt = Series(form, "DebtChart", "Аннуитетный")->points();
-        const QList<QPointF> annuityPayment = Series(form, "PaymentChart", "Аннуитетный")->points();
-        const QList<QPointF> differentiatedDebt = Series(form, "DebtChart", "Дифференцированный")->points();
-        const QList<QPointF> differentiatedPayment = Series(form, "PaymentChart", "Дифференцированный")->points();
-        ASSERT_EQ(annuityDebt.size(), am);
-        ASSERT_EQ(annuityPayment.size(), am);
-        ASSERT_EQ(differentiatedDebt.size(), dm);
-        ASSERT_EQ(differentiatedPayment.size(), dm);
-        for (int r = 1; r <= am; ++r) {
-            ASSERT_EQ(annuityPayment[r - 1], QPointF(r, GridNumber(a, r, 2))) << r;
-            ASSERT_EQ(annuityDebt[r - 1], QPointF(r, GridNumber(a, r, 6))) << r;
-        }
-        for (int r = 1; r <= dm; ++r) {
-            ASSERT_EQ(differentiatedPayment[r - 1], QPointF(r, GridNumber(d, r, 6))) << r;
-            if (r < dm) {
-                ASSERT_EQ(differentiatedDebt[r - 1], QPointF(r, GridNumber(d, r + 1, 3))) << r;
+        // Each line against its grid column: the months it keeps are the
+        // grid's figures to the kopeck, the first and last month among
+        // them, and it passes within the tolerance of every month it leaves
+        // out (the figures' span over both loans times the window's share).
+        const auto gridFigures = [](int months, const std::function<double(int)>& figure) {
+            QList<QPointF> points;
+            for (int r = 1; r <= months; ++r) points.append(QPointF(r, figure(r)));
+            return points;
+        };
+        const QList<QPointF> gridDebt[] = {
+            gridFigures(am, [&](int r) { return GridNumber(a, r, 6); }),
+            gridFigures(dm, [&](int r) { return r < dm ? GridNumber(d, r + 1, 3) : 0.0; })};
+        const QList<QPointF> gridPayment[] = {gridFigures(am, [&](int r) { return GridNumber(a, r, 2); }),
+                                              gridFigures(dm, [&](int r) { return GridNumber(d, r, 6); })};
+        for (const auto& [chart, grids] : {std::pair{"DebtChart", gridDebt}, std::pair{"PaymentChart", gridPayment}}) {
+            double low = 0, high = 0;
+            for (int loan = 0; loan < 2; ++loan)
+                for (const QPointF& p : grids[loan]) {
+                    low = std::min(low, p.y());
+                    high = std::max(high, p.y());
+                }
+            const double tolerance = (high - low) * CompareForm::LineTolerance;
+            const QString names[] = {QStringLiteral("Аннуитетный"), QStringLiteral("Дифференцированный")};
+            for (int loan = 0; loan < 2; ++loan) {
+                SCOPED_TRACE(std::string(chart) + " " + names[loan].toStdString());
+                const QList<QPointF>& grid = grids[loan];
+                const QList<QPointF> line = Series(form, chart, names[loan])->points();
+                ASSERT_GE(line.size(), 2);
+                EXPECT_EQ(line.first(), grid.first());
+                EXPECT_EQ(line.last(), grid.last());
+                for (const QPointF& kept : line) {
+                    const int month = int(kept.x());
+                    ASSERT_EQ(kept.x(), month);
+                    ASSERT_TRUE(month >= 1 && month <= grid.size()) << month;
+                    EXPECT_EQ(kept, grid[month - 1]);
+                }
+                for (const QPointF& p : grid) EXPECT_LE(std::abs(HeightAt(line, p.x()) - p.y()), tolerance) << p.x();
             }
         }
-        EXPECT_EQ(differentiatedDebt.last().y(), 0);
     }
 }
 
