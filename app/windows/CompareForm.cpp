@@ -175,8 +175,11 @@ void CompareForm::Refresh() {
 
 std::future<ComparedLoan> CompareForm::CompareDifferentiatedAside() const {
     // The terms are read here, on the window's thread; the worker only
-    // computes from its own copy of them.
-    return std::async(std::launch::async, CompareDifferentiated, inputs_.differentiatedTerms(Today()));
+    // computes from its own copy of them. Where no thread can be started
+    // (the process is at its limit), the standard library falls back to
+    // computing it on this thread when the result is asked for.
+    return std::async(std::launch::async | std::launch::deferred, CompareDifferentiated,
+                      inputs_.differentiatedTerms(Today()));
 }
 
 void CompareForm::ShowLoans(ComparedLoan annuity, ComparedLoan differentiated) {
