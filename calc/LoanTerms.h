@@ -33,6 +33,8 @@ struct LoanTerms {
     PaymentMode paymentMode = PaymentMode::Term;
     Date firstPaymentDate = Today();
     std::int32_t incomeRatioPercent = 40;    // the share of income a payment may take, 30 to 70
+
+    bool operator==(const LoanTerms&) const = default;
 };
 
 // The commissions that a calculation charges: only those of the chosen mode,

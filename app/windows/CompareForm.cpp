@@ -101,6 +101,7 @@ int LongestTerm(const ComparedLoan& a, const ComparedLoan& d) {
 
 CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(inputs) {
+    TakeTerms();
     std::future<ComparedLoan> differentiated = CompareDifferentiatedAside();
     setObjectName(QStringLiteral("CompareForm"));
     setWindowTitle(QStringLiteral("Сравнение кредитов"));
@@ -130,6 +131,12 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     CompareWords->setObjectName(QStringLiteral("CompareWords"));
     CompareWords->setFont(ControlHost::FormFont(QStringLiteral("MS Sans Serif"), 10, true));
     CompareWords->setWordWrap(true);
+    CompareOutdated = new QLabel(QStringLiteral("Данные в главном окне изменились, а цифры здесь прежние. "
+                                                "Нажмите «Сравнить» в главном окне, чтобы сравнить новые условия."),
+                                 this);
+    CompareOutdated->setObjectName(QStringLiteral("CompareOutdated"));
+    CompareOutdated->setWordWrap(true);
+    CompareOutdated->hide();
 
     DebtChart = LoanChart(QStringLiteral("DebtChart"), QStringLiteral("Остаток кредита"),
                           QStringLiteral("Остаток, руб."), debtMonths_, debtAmounts_, this);
@@ -155,6 +162,7 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CompareTable);
     layout->addWidget(CompareWords);
+    layout->addWidget(CompareOutdated);
     layout->addLayout(charts, 1);
     layout->addLayout(buttons);
 
@@ -165,26 +173,40 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     // control (the table at first), and Enter presses buttons.
     new FocusKeeper(this, CompareTable);
     PressButtonsWithEnter(this);
-    ShowLoans(CompareAnnuity(inputs_.annuityTerms()), differentiated.get());
+    ShowLoans(CompareAnnuity(annuityTerms_), differentiated.get());
 }
 
 void CompareForm::Refresh() {
+    TakeTerms();
     std::future<ComparedLoan> differentiated = CompareDifferentiatedAside();
-    ShowLoans(CompareAnnuity(inputs_.annuityTerms()), differentiated.get());
+    ShowLoans(CompareAnnuity(annuityTerms_), differentiated.get());
+}
+
+void CompareForm::TakeTerms() {
+    annuityTerms_ = inputs_.annuityTerms();
+    differentiatedTerms_ = inputs_.differentiatedTerms(Today());
 }
 
 std::future<ComparedLoan> CompareForm::CompareDifferentiatedAside() const {
-    // The terms are read here, on the window's thread; the worker only
-    // computes from its own copy of them. Where no thread can be started
-    // (the process is at its limit), the standard library falls back to
-    // computing it on this thread when the result is asked for.
-    return std::async(std::launch::async | std::launch::deferred, CompareDifferentiated,
-                      inputs_.differentiatedTerms(Today()));
+    // The worker computes from its own copy of the terms. Where no thread
+    // can be started (the process is at its limit), the standard library
+    // falls back to computing it on this thread when the result is asked for.
+    return std::async(std::launch::async | std::launch::deferred, CompareDifferentiated, differentiatedTerms_);
 }
+
+// The differentiated loan is compared at its first payment date of then: a
+// new day alone changes none of the figures the window shows.
+bool CompareForm::outdated() const {
+    return inputs_.annuityTerms() != annuityTerms_ ||
+           inputs_.differentiatedTerms(differentiatedTerms_.firstPaymentDate) != differentiatedTerms_;
+}
+
+void CompareForm::InputsChanged() { CompareOutdated->setVisible(outdated()); }
 
 void CompareForm::ShowLoans(ComparedLoan annuity, ComparedLoan differentiated) {
     annuity_ = std::move(annuity);
     differentiated_ = std::move(differentiated);
+    CompareOutdated->hide();
     ShowTable();
     ShowCharts();
 }

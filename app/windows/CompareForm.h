@@ -6,7 +6,8 @@
 // chart of both debts (DebtChart) and of both payments (PaymentChart), the
 // annuity loan in blue and the differentiated one in orange throughout;
 // printing on one A4 page and closing. Modeless: the main window stays in
-// use, and another "Сравнить" refreshes the figures.
+// use, and another "Сравнить" refreshes the figures; until then, a line says
+// that the figures belong to the inputs as they were.
 
 #include "LoanComparison.h"
 
@@ -37,6 +38,12 @@ public:
     // Reads both frames afresh and shows their figures.
     void Refresh();
 
+    // The main window's inputs have changed: while they differ from those
+    // compared, a line (CompareOutdated) says the figures are the earlier
+    // inputs' and how to compare the new ones.
+    void InputsChanged();
+    bool outdated() const;
+
     // The print button: the table, the words and both charts on one page.
     void PrintComparison();
 
@@ -44,6 +51,8 @@ public:
     const ComparedLoan& differentiated() const { return differentiated_; }
 
 private:
+    // Reads both frames' terms from the inputs, on the window's thread.
+    void TakeTerms();
     // Starts computing the differentiated loan on a worker thread, so that
     // it runs beside the annuity loan's computation (and, on opening, beside
     // the building of the window) on this thread.
@@ -53,10 +62,14 @@ private:
     void ShowCharts();
 
     const InputFields& inputs_;
+    // The terms compared, as read from the inputs.
+    LoanTerms annuityTerms_;
+    LoanTerms differentiatedTerms_;
     ComparedLoan annuity_;
     ComparedLoan differentiated_;
     QTableWidget* CompareTable = nullptr;
     QLabel* CompareWords = nullptr;
+    QLabel* CompareOutdated = nullptr;
     ChartView* DebtChart = nullptr;
     ChartView* PaymentChart = nullptr;
     QValueAxis* debtMonths_ = nullptr;

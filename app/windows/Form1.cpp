@@ -153,8 +153,10 @@ void Form1::Connect() {
     connect(c_.Option2, &QRadioButton::toggled, this, &Form1::ApplyPaymentMode);
     for (QRadioButton* option : {c_.Option3, c_.Option4, c_.Option5})
         connect(option, &QRadioButton::toggled, this, &Form1::ApplyCommissionMode);
-    connect(c_.annDTPicker2, &QDateEdit::dateChanged, this,
-            [this](const QDate& date) { inputs_.firstPaymentDate = DateFromQDate(date); });
+    connect(c_.annDTPicker2, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        inputs_.firstPaymentDate = DateFromQDate(date);
+        InputsChanged();
+    });
     connect(c_.Slider1, &QSlider::valueChanged, this, &Form1::OnRatioChanged);
     connect(c_.annRASCHET, &QPushButton::clicked, this, &Form1::CalculateAnnuity);
     connect(c_.deffRASCHET, &QPushButton::clicked, this, &Form1::CalculateDifferentiated);
@@ -201,6 +203,12 @@ void Form1::OnTextChanged(FieldId field, const QString& text) {
     if (text != inputs_.text(field)) OnUserEntered(c_.fields[int(field)]);
     inputs_.setText(field, text);
     ShowFieldText(field);
+    InputsChanged();
+}
+
+// An open comparison says when its figures no longer belong to the inputs.
+void Form1::InputsChanged() {
+    if (compare_) compare_->InputsChanged();
 }
 
 void Form1::ShowFieldText(FieldId field) {
@@ -269,6 +277,7 @@ void Form1::ApplyPaymentMode() {
     ShowChosen(c_.Option1, term);
     ShowChosen(c_.Option2, !term);
     inputs_.paymentMode = term ? PaymentMode::Term : PaymentMode::Payment;
+    InputsChanged();
 }
 
 void Form1::ApplyCommissionMode() {
@@ -283,6 +292,7 @@ void Form1::ApplyCommissionMode() {
     ShowChosen(c_.Option4, yearly);
     ShowChosen(c_.Option5, !oneOff && !yearly);
     inputs_.commissionMode = oneOff ? CommissionMode::FirstPayment : yearly ? CommissionMode::Yearly : CommissionMode::None;
+    InputsChanged();
 }
 
 // The income ratio: shown at once, also while the thumb is dragged; a new
@@ -294,6 +304,7 @@ void Form1::OnRatioChanged(int value) {
     CloseDifferentiatedSchedule();
     ShowDifferentiatedResults(ClearedDifferentiatedResults());
     c_.deffRASCHET->setEnabled(calculateEnabled);
+    InputsChanged();
 }
 
 // The annuity calculation leaves the payment in annTwoPlat and opens the

@@ -60,6 +60,7 @@ private:
     void OnFocusGained(FocusGain effect);
     bool MayTakeFocusBack(QWidget* control) const;
     bool DifferentiatedResultsShown() const;
+    void InputsChanged();
     void ApplyPaymentMode();
     void ApplyCommissionMode();
     void OnRatioChanged(int value);

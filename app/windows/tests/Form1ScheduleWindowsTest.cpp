@@ -10,11 +10,14 @@
 
 #include <Cellaro/Cellaro.h>
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+
+#include <functional>
 
 namespace {
 
@@ -160,6 +163,50 @@ TEST_F(Form1ScheduleWindowsTest, CompareOpensOneComparisonAndRefreshesIt) {
 
     Click("exitoff");
     EXPECT_FALSE(compare && compare->isVisible());
+}
+
+// An open comparison keeps its figures until the next "Сравнить", but says
+// so as soon as an input of either frame differs from those it compared, by
+// any control: a field, an option, the slider, the date picker. A field
+// typed back to its old text makes the line go again.
+TEST_F(Form1ScheduleWindowsTest, TheComparisonSaysWhenItsFiguresAreNoLongerTheInputs) {
+    Open();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"annuity field", [&] { Type(FieldId::annSUMMbank, "200000"); }},
+        {"differentiated field", [&] { Type(FieldId::deffMESpros2, "1"); }},
+        {"payment mode", [&] { Get<QRadioButton>(QStringLiteral("Option2"))->click(); }},
+        {"commission mode", [&] { Get<QRadioButton>(QStringLiteral("Option4"))->click(); }},
+        {"income ratio", [&] { Get<QSlider>(QStringLiteral("Slider1"))->setValue(55); }},
+        {"first payment date",
+         [&] {
+             auto* picker = Get<QDateEdit>(QStringLiteral("annDTPicker2"));
+             picker->setDate(picker->date().addDays(1));
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        Click("CompareButton");
+        QWidget* compare = form->comparisonWindow();
+        ASSERT_TRUE(compare);
+        auto* outdated = compare->findChild<QLabel*>("CompareOutdated");
+        ASSERT_NE(outdated, nullptr);
+        const QString words = compare->findChild<QLabel*>("CompareWords")->text();
+        EXPECT_FALSE(outdated->isVisible());
+        c.change();
+        EXPECT_TRUE(outdated->isVisible());
+        EXPECT_EQ(compare->findChild<QLabel*>("CompareWords")->text(), words);
+    }
+    Click("CompareButton");
+    auto* outdated = form->comparisonWindow()->findChild<QLabel*>("CompareOutdated");
+    EXPECT_FALSE(outdated->isVisible());
+    const QString amount = Field(FieldId::deffSUMMbank)->text();
+    Type(FieldId::deffSUMMbank, "5");
+    EXPECT_TRUE(outdated->isVisible());
+    Type(FieldId::deffSUMMbank, amount);
+    EXPECT_FALSE(outdated->isVisible());
 }
 
 }  // namespace
