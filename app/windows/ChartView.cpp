@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QLegend>
 #include <QLineSeries>
+#include <QXYSeries>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -124,19 +125,54 @@ void SetMonthRange(QValueAxis& axis, int months) {
             step = candidate;
             break;
         }
-    axis.setRange(1, std::max(months, 2));
+    if (months == 1)
+        axis.setRange(0.5, 1.5);
+    else
+        axis.setRange(1, months);
     axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(step == 1 ? 1 : 0);
     axis.setTickInterval(step);
     axis.setLabelFormat(QStringLiteral("%.0f"));
 }
 
+namespace {
+
+// 1, 2 or 5 times a power of ten, the least such at or above `least`, and
+// never under 1.
+double RoundStep(double least) {
+    if (!(least > 1) || !std::isfinite(least)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * power >= least) return factor * power;
+    return 10 * power;
+}
+
+}  // namespace
+
 void SetAmountRange(QValueAxis& axis, double low, double high) {
-    low = std::min(low, 0.0);
-    if (!(high > low)) high = low + 1;
-    axis.setRange(low, high + (high - low) * 0.05);
-    axis.applyNiceNumbers();
+    // Figures within half a kopeck of zero count as zero, so that no
+    // rounding remainder stretches the axis below it.
+    const auto kopecks = [](double value) { return std::round(value * 100) / 100; };
+    low = std::min(kopecks(low), 0.0);
+    high = std::max(kopecks(high), low);
+    const double step = RoundStep((high - low) / 5);
+    const double bottom = std::floor(low / step) * step;
+    double top = std::ceil((high + (high - low) * 0.05) / step) * step;
+    if (!(top > bottom)) top = bottom + step;
+    axis.setRange(bottom, top);
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(0);
+    axis.setTickInterval(step);
     axis.setLabelFormat(QStringLiteral("%.0f"));
+}
+
+void ShowLonePoint(QXYSeries& series) {
+    series.setMarkerSize(8);
+    series.setPointsVisible(series.count() == 1);
+}
+
+void ShowLonePoint(QAreaSeries& series) {
+    series.setPointsVisible(series.upperSeries() && series.upperSeries()->count() == 1);
 }
 
 QValueAxis* NewAxis(const QString& title, QObject* parent) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 class QAbstractSeries;
+class QAreaSeries;
 class QValueAxis;
+class QXYSeries;
 
 enum class ChartColour { Blue, Orange, Purple, Text };
 
@@ -45,13 +47,19 @@ private:
     std::vector<std::pair<QAbstractSeries*, ChartColour>> colours_;
 };
 
+// A line through a single point (a loan of one month) draws nothing: such a
+// series shows its point as a dot, and a longer one shows none.
+void ShowLonePoint(QXYSeries& series);
+void ShowLonePoint(QAreaSeries& series);
+
 // Axes shared by the charts.
 // The month axis: whole months from 1 to `months`, ticks at a round step
 // (1, 2, 3, 6 or 12 months, or whole years of them) that gives at most
-// about a dozen labels.
+// about a dozen labels; a single month stands in the middle of the axis.
 void SetMonthRange(QValueAxis& axis, int months);
 // An amount axis from the smaller of 0 and `low` to a little above `high`,
-// labelled in whole roubles.
+// its ticks a round number of whole roubles apart (1, 2 or 5 times a power
+// of ten), so that every label is exact and differs from the next.
 void SetAmountRange(QValueAxis& axis, double low, double high);
 // A value axis with a title, labels in the chart's locale.
 QValueAxis* NewAxis(const QString& title, QObject* parent = nullptr);

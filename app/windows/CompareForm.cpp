@@ -72,6 +72,7 @@ void AddLoanSeries(ChartView& view, QValueAxis& months, QValueAxis& amounts, con
     points.reserve(qsizetype(loan.months.size()));
     for (const ScheduleMonth& m : loan.months) points.append(QPointF(m.month, m.*figure));
     series->replace(ThinnedLine(points, tolerance));
+    ShowLonePoint(*series);
     view.chart()->addSeries(series);
     series->attachAxis(&months);
     series->attachAxis(&amounts);

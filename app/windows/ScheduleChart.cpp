@@ -106,6 +106,8 @@ void ScheduleChart::showMonths(std::vector<ScheduleMonth> months) {
     interestTop_->replace(interestTop);
     paymentTop_->replace(paymentTop);
     debt_->replace(debt);
+    ShowLonePoint(*debt_);
+    for (QAreaSeries* area : {principal_, interest_, commissions_}) ShowLonePoint(*area);
     SetMonthRange(*monthAxis_, months_.empty() ? 1 : months_.back().month);
     SetAmountRange(*paymentAxis_, low, high);
     SetAmountRange(*debtAxis_, debtLow, debtHigh);
