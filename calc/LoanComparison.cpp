@@ -17,8 +17,19 @@ namespace {
 // The message the main window shows when a calculation fails.
 std::string CalculationFailed(const VbError& error) { return "Расчет не удался: " + error.description(); }
 
-void RequireMonths(ComparedLoan& loan) {
+// A loan as `compute` fills it in; a calculation that fails leaves only its
+// message, and a schedule without a month counts as none.
+template <class Compute>
+ComparedLoan ComputedLoan(Compute compute) {
+    ComparedLoan loan;
+    try {
+        compute(loan);
+    } catch (const VbError& error) {
+        loan = ComparedLoan{};
+        loan.problem = CalculationFailed(error);
+    }
     if (loan.scheduled() && loan.months.empty()) loan.problem = "В графике платежей нет ни одного месяца.";
+    return loan;
 }
 
 // A difference with its sign; one that is zero in every written digit has none.
@@ -57,14 +68,13 @@ bool LeavesDebt(const ComparedLoan& loan) { return loan.debtLeft() >= 0.005; }
 }  // namespace
 
 ComparedLoan CompareAnnuity(const LoanTerms& terms) {
-    ComparedLoan loan;
-    try {
+    return ComputedLoan([&](ComparedLoan& loan) {
         PlainTable table;
         BuildAnnuitySchedule(table, terms, AnnuityPayment(terms));
         const AnnuityTotals totals = ComputeAnnuityTotals(table, terms.income, terms.incomeRatioPercent);
         if (totals.negativeRepayment) {
             loan.problem = totals.negativeMessage;
-            return loan;
+            return;
         }
         loan.months = AnnuityScheduleMonths(table);
         loan.fullCostPercent = FullCreditCostPercent(AnnuityScheduleFlows(table, NumberFromText(terms.amount)));
@@ -72,17 +82,11 @@ ComparedLoan CompareAnnuity(const LoanTerms& terms) {
         loan.interestAndFees = Round2(totals.interestAndFees);
         loan.minimumIncome = NumberFromText(totals.minimumIncome);
         loan.verdictText = totals.verdictText;
-    } catch (const VbError& error) {
-        loan = ComparedLoan{};
-        loan.problem = CalculationFailed(error);
-    }
-    RequireMonths(loan);
-    return loan;
+    });
 }
 
 ComparedLoan CompareDifferentiated(const LoanTerms& terms) {
-    ComparedLoan loan;
-    try {
+    return ComputedLoan([&](ComparedLoan& loan) {
         const DifferentiatedResults results = CalculateDifferentiated(terms);
         PlainTable table;
         table.setCellText(1, 1, TextFromDate(terms.firstPaymentDate));
@@ -96,12 +100,7 @@ ComparedLoan CompareDifferentiated(const LoanTerms& terms) {
         loan.interestAndFees = NumberFromText(results.interestAndFees);
         loan.minimumIncome = NumberFromText(results.minimumIncome);
         loan.verdictText = results.verdictText;
-    } catch (const VbError& error) {
-        loan = ComparedLoan{};
-        loan.problem = CalculationFailed(error);
-    }
-    RequireMonths(loan);
-    return loan;
+    });
 }
 
 std::vector<ComparisonRow> ComparisonRows(const ComparedLoan& a, const ComparedLoan& d) {

@@ -1,5 +1,7 @@
 #include "ChartView.h"
 
+#include <PavoraCore/NumberText.h>
+
 #include <QAbstractSeries>
 #include <QAreaSeries>
 #include <QEvent>
@@ -152,9 +154,8 @@ double RoundStep(double least) {
 void SetAmountRange(QValueAxis& axis, double low, double high) {
     // Figures within half a kopeck of zero count as zero, so that no
     // rounding remainder stretches the axis below it.
-    const auto kopecks = [](double value) { return std::round(value * 100) / 100; };
-    low = std::min(kopecks(low), 0.0);
-    high = std::max(kopecks(high), low);
+    low = std::min(Round2(low), 0.0);
+    high = std::max(Round2(high), low);
     const double step = RoundStep((high - low) / 5);
     const double bottom = std::floor(low / step) * step;
     double top = std::ceil((high + (high - low) * 0.05) / step) * step;

@@ -85,8 +85,9 @@ TEST(ChartAxes, AOneMonthLoanShowsItsFiguresAsDots) {
 
         Form3 window(main);
         window.show();
-        for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-            if (button->objectName() == "ChartButton") QTest::mouseClick(button, Qt::LeftButton);
+        auto* chartButton = window.findChild<QAbstractButton*>("ChartButton");
+        ASSERT_NE(chartButton, nullptr);
+        QTest::mouseClick(chartButton, Qt::LeftButton);
         ScheduleChart* chart = window.chart();
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->debtSeries()->pointsVisible(), lone);
