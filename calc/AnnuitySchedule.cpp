@@ -1,6 +1,7 @@
 #include "AnnuitySchedule.h"
 
 #include "GuardedStep.h"
+#include "Prepayment.h"
 #include <PavoraCore/NumberText.h>
 
 #include <algorithm>
@@ -140,6 +141,35 @@ void WriteLaterFees(ScheduleTable& t, const EffectiveCommissions& k, double mont
     }
 }
 
+// The month that ends the schedule pays what is owed, no more and no less:
+// the last-payment rules compare whole roubles, so the month they end the
+// loan in may leave less than a rouble unpaid or pay up to that much too
+// much, and a first month whose payment exceeds the loan with its interest
+// (a one-month term, a desired payment above the debt) would pay the
+// excess too. The month's payment and repayment take the difference and
+// the debt ends at 0. A debt the schedule does not clear (600 months of a
+// payment too small) stays, and rounding dust below half a kopeck is left
+// as it is.
+void SettleLastMonth(ScheduleTable& t) {
+    Guarded([&] {
+        const std::int32_t last = t.rowCount() - 1;
+        if (last < 1) return;
+        const double debt = NumberFromText(t.cellText(last, Debt));
+        bool settle = debt <= -HalfKopeck;
+        if (debt >= HalfKopeck && debt < 1) {
+            // Cut by the rule of whole roubles (which also ends a 600-month
+            // term in its 600th month), not left unpaid at the 600th.
+            settle = last < ScheduleTable::MaxMonths;
+            if (!settle && last > 1)
+                settle = LeadingNumber(t.cellText(last - 1, Debt)) == LeadingNumber(t.cellText(last, Repayment));
+        }
+        if (!settle) return;
+        t.setCellText(last, Payment, TextFromNumber(NumberFromText(t.cellText(last, Payment)) + debt));
+        t.setCellText(last, Repayment, TextFromNumber(NumberFromText(t.cellText(last, Repayment)) + debt));
+        t.setCellText(last, Debt, "0");
+    });
+}
+
 // Rounds the five amounts of every month to kopecks. A month whose step
 // fails (a cell that is not a number, a row past the cut) keeps the rest of
 // its texts as they are.
@@ -182,6 +212,7 @@ void BuildAnnuitySchedule(ScheduleTable& t, const LoanTerms& terms, const std::s
             });
     }
 
+    SettleLastMonth(t);
     RoundAmounts(t);
 }
 

@@ -35,6 +35,24 @@ double Tolerance(double x) { return 1e-15 * (1 + x); }
 // decimals but not always in binary).
 constexpr double ZeroCostShare = 1e-12;
 
+// Payments rounded to kopecks may each fall short of the exact share by less
+// than half a kopeck: a 0 % loan of 100 000 over 12 months pays 12 × 8 333,33.
+// Payments that fall short of the payout by less than that cost nothing
+// (0 %), rather than having no rate at all; a whole kopeck short on two
+// payments is not rounding.
+constexpr double HalfKopeck = 0.005;
+
+bool ShortOnlyByKopeckRounding(std::span<const CreditFlow> flows) {
+    double sum = 0, sizes = 0;
+    std::size_t payments = 0;
+    for (const CreditFlow& f : flows) {
+        sum += f.amount;
+        sizes += std::fabs(f.amount);
+        if (f.amount > 0) ++payments;
+    }
+    return sum < 0 && -sum < HalfKopeck * double(payments) - ZeroCostShare * sizes;
+}
+
 struct Value {
     double sum;         // Σ amount / ((1 + e·i)(1 + i)^q)
     double derivative;  // its derivative by x
@@ -111,6 +129,7 @@ std::optional<double> FullCreditCostPercent(std::span<const CreditFlow> flows, d
         sizes += std::fabs(t.amount);
     }
     if (std::fabs(atZero) <= ZeroCostShare * sizes) return 0.0;
+    if (ShortOnlyByKopeckRounding(flows)) return 0.0;
 
     // Widen the bracket from 0, doubling, until the sum changes sign: the
     // first change is the smallest root.

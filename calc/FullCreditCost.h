@@ -32,7 +32,9 @@ inline constexpr double ScheduleBasePeriodDays = 30;
 // out (no negative flow), or when the borrower pays back less than the
 // discounted payout at every rate (for a loan paid out once, before every
 // payment: when the payments add up to less than the loan). A loan whose
-// payments add up to the loan exactly costs 0.
+// payments add up to the loan exactly costs 0, and so does one whose
+// payments fall short of it by less than half a kopeck a payment (the
+// rounding of each payment to kopecks).
 //
 // The flows may come in any order. Newton's method on the equation, in the
 // variable ln(1 + i) so that no power of (1 + i) can overflow, inside a

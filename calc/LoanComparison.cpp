@@ -62,6 +62,14 @@ ComparisonRow FullCostRow(const ComparedLoan& a, const ComparedLoan& d) {
     return row;
 }
 
+// The borrower pays the schedule: its payments' sum is the total paid, and
+// what it pays beyond the loan it repays is the overpayment.
+void TakeScheduleSums(ComparedLoan& loan, double amount, double overpayment, const std::vector<CreditFlow>& flows) {
+    loan.interestAndFees = overpayment;
+    loan.totalPaid = Round2(FullCreditCostAmount(flows) + amount);
+    loan.fullCostPercent = FullCreditCostPercent(flows);
+}
+
 // A loan whose last payment leaves more than half a kopeck of debt.
 bool LeavesDebt(const ComparedLoan& loan) { return loan.debtLeft() >= 0.005; }
 
@@ -77,9 +85,8 @@ ComparedLoan CompareAnnuity(const LoanTerms& terms) {
             return;
         }
         loan.months = AnnuityScheduleMonths(table);
-        loan.fullCostPercent = FullCreditCostPercent(AnnuityScheduleFlows(table, NumberFromText(terms.amount)));
-        loan.totalPaid = Round2(totals.totalPaid);
-        loan.interestAndFees = Round2(totals.interestAndFees);
+        const double amount = NumberFromText(terms.amount);
+        TakeScheduleSums(loan, amount, AnnuityOverpayment(table, amount), AnnuityScheduleFlows(table, amount));
         loan.minimumIncome = NumberFromText(totals.minimumIncome);
         loan.verdictText = totals.verdictText;
     });
@@ -94,10 +101,9 @@ ComparedLoan CompareDifferentiated(const LoanTerms& terms) {
         DateDifferentiatedSchedule(table, terms);
         RoundDifferentiatedSchedule(table, terms);
         loan.months = DifferentiatedScheduleMonths(table, results.monthlyFee);
-        loan.fullCostPercent =
-            FullCreditCostPercent(DifferentiatedScheduleFlows(table, NumberFromText(terms.amount)));
-        loan.totalPaid = NumberFromText(results.totalPaid);
-        loan.interestAndFees = NumberFromText(results.interestAndFees);
+        const double amount = NumberFromText(terms.amount);
+        TakeScheduleSums(loan, amount, DifferentiatedOverpayment(table, amount),
+                         DifferentiatedScheduleFlows(table, amount));
         loan.minimumIncome = NumberFromText(results.minimumIncome);
         loan.verdictText = results.verdictText;
     });
@@ -143,7 +149,23 @@ std::string ComparisonWords(const ComparedLoan& a, const ComparedLoan& d) {
         return "Дифференцированный кредит не погашается за " + std::to_string(d.months.size()) +
                " мес.: остается долг " + MoneyText(d.debtLeft()) + " руб.";
     const double difference = Round2(Round2(a.interestAndFees) - Round2(d.interestAndFees));
-    if (difference > 0) return "Дифференцированный дешевле на " + MoneyText(difference) + " руб.";
-    if (difference < 0) return "Аннуитетный дешевле на " + MoneyText(-difference) + " руб.";
-    return "Оба кредита обходятся одинаково.";
+    std::string words = difference > 0   ? "Дифференцированный дешевле на " + MoneyText(difference) + " руб."
+                        : difference < 0 ? "Аннуитетный дешевле на " + MoneyText(-difference) + " руб."
+                                         : "Оба кредита обходятся одинаково.";
+    // The overpayment counts roubles over the whole term; the ПСК is a
+    // yearly rate that also counts when the money is paid. The two can
+    // disagree, and a shorter loan overpays less at a higher rate.
+    if (a.fullCostPercent && d.fullCostPercent && difference != 0) {
+        const bool annuityCheaper = difference < 0;
+        const double cheaper = annuityCheaper ? *a.fullCostPercent : *d.fullCostPercent;
+        const double dearer = annuityCheaper ? *d.fullCostPercent : *a.fullCostPercent;
+        if (cheaper > dearer)
+            words += std::string(" Но ПСК у него выше (") + FixedText(cheaper, 3) + " % против " +
+                     FixedText(dearer, 3) + " %): переплата считает рубли за весь срок, а ПСК — годовую ставку, "
+                     "в которой важно и то, когда выплачены деньги.";
+    }
+    if (a.months.size() != d.months.size())
+        words += " Сроки разные (" + std::to_string(a.months.size()) + " и " + std::to_string(d.months.size()) +
+                 " мес.): за более короткий срок переплачивают меньше, поэтому сравнивайте и ПСК.";
+    return words;
 }

@@ -63,4 +63,6 @@ std::vector<ComparisonRow> ComparisonRows(const ComparedLoan& annuity, const Com
 // Which loan costs less and by how much of overpayment: "Дифференцированный
 // дешевле на 12 345,67 руб."; or that both cost the same, that a loan leaves
 // debt unpaid after its last month, or that one has no schedule to compare.
+// Where the cheaper loan has the higher ПСК, a sentence says why the two
+// figures can disagree; where the terms differ, another says so.
 std::string ComparisonWords(const ComparedLoan& annuity, const ComparedLoan& differentiated);

@@ -1,11 +1,12 @@
 #include "PrepaidAnnuitySchedule.h"
 
-#include "AnnuityCalculation.h"
 #include "GuardedStep.h"
+#include "ScheduleFlows.h"
 
 #include <PavoraCore/NumberText.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -15,8 +16,7 @@ using namespace AnnuityColumns;
 // The end of each month of a build with prepayments (AnnuityMonthEnd).
 class PrepaymentPass {
 public:
-    PrepaymentPass(const PrepaymentPlan& plan, double monthlyRate, double lastMonth)
-        : plan_(plan), monthlyRate_(monthlyRate), lastMonth_(lastMonth) {}
+    PrepaymentPass(const PrepaymentPlan& plan, double yearlyRate) : plan_(plan), yearlyRate_(yearlyRate) {}
 
     // `payment` is the month's own payment, the text its "Платеж" holds.
     std::string operator()(ScheduleTable& t, std::int32_t month, const std::string& payment) {
@@ -36,6 +36,7 @@ public:
         if (!prepays || !(debt >= HalfKopeck)) return payment;
         const double paid = debt - prepayment.amount < HalfKopeck ? debt : prepayment.amount;
         AddToMonth(t, month, payment, paid);
+        effect_.paid.push_back({month, paid, prepayment.lowersPayment});
         // A debt paid off is written 0, not the difference's rounding dust,
         // so that the next month's step ends the schedule here.
         const double left = paid < debt ? debt - paid : 0;
@@ -43,9 +44,14 @@ public:
         effect_.paidAny = true;
         if (!prepayment.lowersPayment || !(left > 0)) return payment;
 
-        const double monthsLeft = lastMonth_ - month;
-        if (monthsLeft < 1) return payment;
-        const double recomputed = AnnuityFormulaPayment(left, monthlyRate_, monthsLeft) + FeesAfter(t, month) / monthsLeft;
+        // The payment falls by the prepaid amount spread as an annuity over
+        // the months up to the one the schedule as it stands ends in (the
+        // debt before this prepayment, at the payment in force): the debt
+        // then stays below the one without this prepayment in every month
+        // and reaches 0 in that month, or sooner, never later.
+        const std::int32_t lastMonth = EndMonth(t, month, debt, ValueOf(payment));
+        if (lastMonth <= month) return payment;
+        const double recomputed = ValueOf(payment) - SpreadOver(paid, lastMonth - month);
         const std::string continued = recomputed < ValueOf(payment) ? TextFromNumber(recomputed) : payment;
         if (effect_.loweredMonth == 0) {
             effect_.loweredMonth = month;
@@ -73,26 +79,55 @@ private:
         return paymentValue_;
     }
 
-    // The commissions and fees of the months after `month` up to the last
-    // month of the term. They do not depend on the debt, so they are read
-    // once, at the first recomputed payment, while the table still has every
-    // month.
-    double FeesAfter(ScheduleTable& t, std::int32_t month) {
-        if (feesFrom_.empty()) {
+    // The commissions and fees of month `month`. They do not depend on the
+    // debt, so they are read once, at the first recomputed payment, while
+    // the table still has every month.
+    double FeeOf(ScheduleTable& t, std::int32_t month) {
+        if (fees_.empty()) {
             const std::int32_t rows = std::min(t.rowCount(), ScheduleTable::MaxMonths + 1);
-            feesFrom_.assign(std::size_t(rows) + 1, 0.0);
-            for (std::int32_t row = rows - 1; row >= 1; --row)
-                feesFrom_[std::size_t(row)] = feesFrom_[std::size_t(row) + 1] + NumberFromText(t.cellText(row, Fees));
+            fees_.assign(std::size_t(ScheduleTable::MaxMonths) + 1, 0.0);
+            for (std::int32_t row = 1; row < rows; ++row)
+                Guarded([&] { fees_[std::size_t(row)] = NumberFromText(t.cellText(row, Fees)); });
         }
-        const auto last = std::int32_t(std::min<double>(lastMonth_, double(feesFrom_.size() - 2)));
-        if (month >= last) return 0;
-        return feesFrom_[std::size_t(month) + 1] - feesFrom_[std::size_t(last) + 1];
+        return month >= 1 && month <= ScheduleTable::MaxMonths ? fees_[std::size_t(month)] : 0;
     }
 
+    // The month in which the schedule ends when month `month` leaves `debt`
+    // and later months pay `payment`, by the build's own rules: each month
+    // charges its interest and fees; the month whose debt before it has
+    // fewer whole roubles than the payment is the last (it pays the rest),
+    // and so is the one whose repayment has the whole roubles of that debt.
+    // A payment that never clears the debt runs to the 600th month.
+    std::int32_t EndMonth(ScheduleTable& t, std::int32_t month, double debt, double payment) {
+        for (std::int32_t j = month + 1; j <= ScheduleTable::MaxMonths; ++j) {
+            if (!(debt > 0)) return j - 1;
+            if (std::trunc(payment) > std::trunc(debt)) return j;
+            const double repayment = payment - PeriodInterest(debt) - FeeOf(t, j);
+            if (std::trunc(debt) == std::trunc(repayment)) return j;
+            debt -= repayment;
+        }
+        return ScheduleTable::MaxMonths;
+    }
+
+    // The part of each of `months` payments that repays `amount` with the
+    // schedule's interest: with g = 1 + the period's rate,
+    // amount × gⁿ / (1 + g + … + gⁿ⁻¹).
+    double SpreadOver(double amount, std::int32_t months) const {
+        const double growth = 1 + PeriodInterest(1);
+        double grown = amount, factor = 0;
+        for (std::int32_t k = 0; k < months; ++k) {
+            grown *= growth;
+            factor = factor * growth + 1;
+        }
+        return grown / factor;
+    }
+
+    // A month's interest on `debt`, as the build computes it.
+    double PeriodInterest(double debt) const { return debt * (yearlyRate_ / 100) / 365 * 30; }
+
     const PrepaymentPlan& plan_;
-    const double monthlyRate_;
-    const double lastMonth_;
-    std::vector<double> feesFrom_;  // [m]: the fees of months m onwards
+    const double yearlyRate_;  // in percent
+    std::vector<double> fees_;  // [m]: the commissions and fees of month m
     std::string paymentText_;       // the payment text last read, and its value
     double paymentValue_ = 0;
     PrepaymentEffect effect_;
@@ -101,21 +136,15 @@ private:
 }  // namespace
 
 PrepaymentEffect BuildPrepaidAnnuitySchedule(ScheduleTable& table, const LoanTerms& terms, const std::string& payment,
-                                             const PrepaymentPlan& plan, std::int32_t monthsWithout) {
+                                             const PrepaymentPlan& plan) {
     if (plan.empty()) {
         BuildAnnuitySchedule(table, terms, payment);
         return {};
     }
-    // Read as the build reads them: an unreadable rate counts 0 %, and an
-    // unreadable term leaves no months to spread a lowered payment over.
+    // Read as the build reads it: an unreadable rate counts 0 %.
     double yearlyRate = 0;
     Guarded([&] { yearlyRate = NumberFromText(terms.yearlyRatePercent); });
-    double lastMonth = monthsWithout;
-    if (terms.paymentMode == PaymentMode::Term) {
-        lastMonth = 0;
-        Guarded([&] { lastMonth = NumberFromText(terms.termMonths); });
-    }
-    PrepaymentPass pass(plan, yearlyRate / 100 / 12, lastMonth);
+    PrepaymentPass pass(plan, yearlyRate);
     BuildAnnuitySchedule(table, terms, payment, std::ref(pass));
     return pass.effect();
 }
@@ -136,10 +165,12 @@ PrepaidAnnuity BuildPrepaidAnnuity(ScheduleTable& table, const LoanTerms& terms,
                                    const std::vector<Prepayment>& prepayments, ScheduleTable& without,
                                    const AnnuityTotals& withoutTotals) {
     const PrepaymentEffect effect =
-        BuildPrepaidAnnuitySchedule(table, terms, payment, PrepaymentPlan(prepayments), without.rowCount() - 1);
+        BuildPrepaidAnnuitySchedule(table, terms, payment, PrepaymentPlan(prepayments));
     PrepaidAnnuity r;
     r.totals = PrepaidAnnuityTotals(table, terms, withoutTotals);
-    r.savings = ComparePrepaidSchedule(without, withoutTotals.interestAndFees, table, r.totals.interestAndFees, effect,
-                                       Payment);
+    // The borrower pays the schedule: what each one pays beyond the loan.
+    const double amount = NumberFromText(terms.amount);
+    r.savings = ComparePrepaidSchedule(without, AnnuityOverpayment(without, amount), table,
+                                       AnnuityOverpayment(table, amount), effect, Payment);
     return r;
 }

@@ -12,17 +12,18 @@
 //   has nothing to pay into;
 // - ShortenTerm: later months keep the payment, so the existing cut and
 //   last-payment rules end the loan sooner;
-// - LowerPayment: from the next month on the payment is the annuity
-//   formula's (AnnuityFormulaPayment at the yearly rate / 12) on the debt
-//   left over the months left, plus an even share of the commissions and
-//   fees those months charge. Like the loan's own payment it is carried
-//   unrounded and shown rounded to kopecks, so that the months left pay the
-//   debt off exactly. The months left run to the term's last month; in
-//   desired-payment mode, where the term does not set the payment, to the
-//   last month of the schedule without prepayments. A recomputed payment is
-//   never above the one in force (it could be only for a tiny prepayment
-//   before a yearly commission, or a payment that barely covers the
-//   interest): the payment then stays and the loan ends sooner instead;
+// - LowerPayment: from the next month on the payment falls by the
+//   prepayment spread over the months up to the one the schedule as it
+//   stands ends in (the debt before this prepayment repaid at the payment
+//   in force, by the build's own interest, fee and last-payment rules), as
+//   an annuity at the schedule's own interest (the yearly rate × 30 / 365 a
+//   month). The debt then stays below the one without this prepayment in
+//   every month, so the loan never ends later and never pays more
+//   interest; it ends in the same month, with a last payment like the one
+//   it had (a payment spread evenly to that month would pay less early on
+//   than a schedule whose last payment is short, and so more interest).
+//   Like the loan's own payment it is carried unrounded and shown rounded
+//   to kopecks. A recomputed payment is never above the one in force;
 // - after a prepayment, the month that ends the loan pays no more than the
 //   debt: the cut rules compare whole roubles and would let a payment pass
 //   the debt by less than a rouble.
@@ -40,11 +41,10 @@
 #include <vector>
 
 // Builds into `table` the schedule of `terms` and `payment` (AnnuityPayment)
-// with the prepayments of `plan`; `monthsWithout` is the month count of the
-// same schedule without prepayments. With an empty plan it is exactly
+// with the prepayments of `plan`. With an empty plan it is exactly
 // BuildAnnuitySchedule. Returns what the prepayments did.
 PrepaymentEffect BuildPrepaidAnnuitySchedule(ScheduleTable& table, const LoanTerms& terms, const std::string& payment,
-                                             const PrepaymentPlan& plan, std::int32_t monthsWithout);
+                                             const PrepaymentPlan& plan);
 
 // The totals of a schedule with prepayments: its own sums and term, with the
 // verdict, the minimum income and the negative-value guard of the loan as

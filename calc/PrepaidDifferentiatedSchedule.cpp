@@ -2,6 +2,7 @@
 
 #include "DifferentiatedSchedule.h"
 #include "GuardedStep.h"
+#include "ScheduleFlows.h"
 
 #include <PavoraCore/NumberText.h>
 
@@ -19,6 +20,19 @@ struct BuiltMonths {
     std::vector<double> wholePayments;  // of every month built
     double interestAndFees = 0;
 };
+
+// The months after month `month` that repay `debt` at a principal part of
+// `share`, by the build's rules (the term's last month `lastMonth`, or one
+// that would leave less than half a kopeck, pays the rest), the last one
+// counted as the share of a month its rest is.
+double MonthsToRepay(double debt, double share, std::int32_t month, std::int32_t lastMonth) {
+    double months = 0;
+    for (std::int32_t k = month + 1; k < lastMonth && debt - share >= HalfKopeck; ++k) {
+        debt -= share;
+        ++months;
+    }
+    return months + debt / share;
+}
 
 // Until a prepayment pays something every value goes through its cell text,
 // as in the schedule without prepayments, so that those months are the same
@@ -73,8 +87,9 @@ BuiltMonths BuildMonths(ScheduleTable& t, const LoanTerms& terms, const std::str
             principal += paid;
             left = paid < left ? left - paid : 0;
             effect.paidAny = paidNow = true;
+            effect.paid.push_back({k, paid, prepayment.lowersPayment});
             if (prepayment.lowersPayment && k < n && left > 0) {
-                share = left / (n - k);
+                share = left / MonthsToRepay(left + paid, share, k, n);
                 if (effect.loweredMonth == 0) effect.loweredMonth = k;
             }
         }
@@ -129,7 +144,9 @@ PrepaidDifferentiated BuildPrepaidDifferentiated(ScheduleTable& table, const Loa
     PrepaidDifferentiated r;
     r.results = results;
     const PrepaymentEffect effect = BuildPrepaidDifferentiatedSchedule(table, terms, r.results, PrepaymentPlan(prepayments));
-    r.savings = ComparePrepaidSchedule(without, NumberFromText(results.interestAndFees), table,
-                                       NumberFromText(r.results.interestAndFees), effect, Whole);
+    // The borrower pays the schedule: what each one pays beyond the loan.
+    const double amount = NumberFromText(terms.amount);
+    r.savings = ComparePrepaidSchedule(without, DifferentiatedOverpayment(without, amount), table,
+                                       DifferentiatedOverpayment(table, amount), effect, Whole);
     return r;
 }

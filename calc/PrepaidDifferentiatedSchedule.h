@@ -13,8 +13,14 @@
 // - ShortenTerm: the principal part stays what it was (the loan divided by
 //   the term), so the debt is paid sooner; the month that pays the rest is
 //   the last;
-// - LowerPayment: the principal part becomes the debt left divided by the
-//   months left in the term (not rounded, as the loan's own share is not);
+// - LowerPayment: the loan keeps the month in which the schedule as it
+//   stands ends (the debt before this prepayment repaid at the principal
+//   part in force), and the principal part becomes the debt left divided by
+//   the months up to that one, a last month that pays only a rest counted
+//   as that share of a month (not rounded, as the loan's own share is not):
+//   the debt stays below the one without this prepayment in every month,
+//   so a prepayment never moves the last month later nor raises the
+//   interest;
 // - interest is the yearly rate / 12 on the debt at the month's start, and
 //   the monthly fees stay a percent of the original loan, as banks charge
 //   them;

@@ -2,6 +2,8 @@
 
 #include "GuardedStep.h"
 
+#include <algorithm>
+
 #include <PavoraCore/NumberText.h>
 
 PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double interestWithout, ScheduleTable& with,
@@ -12,6 +14,13 @@ PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double interest
     // the difference of the two figures the user can compare.
     s.interestSaved = Round2(Round2(interestWithout) - Round2(interestWith));
     s.monthsSaved = without.rowCount() - with.rowCount();
+    // A prepayment never raises the interest; each month's payment rounded
+    // to kopecks may move the sum of a schedule's payments by less than half
+    // a kopeck, so a loss within that (a 0 % loan, whose interest is 0 both
+    // ways) is rounding, not a cost.
+    const double rounding = HalfKopeck * double(std::max(without.rowCount() - 1, 0) + std::max(with.rowCount() - 1, 0));
+    if (s.interestSaved < 0 && -s.interestSaved < rounding) s.interestSaved = 0;
+    s.paid = effect.paid;
     if (effect.loweredMonth > 0) {
         s.newPayment = effect.loweredPayment;
         Guarded([&] {
@@ -23,8 +32,33 @@ PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double interest
 }
 
 std::string SavingsLine(const PrepaymentSavings& s) {
-    std::string line = "Экономия на процентах: " + MoneyText(s.interestSaved) + " руб.";
+    std::string line = "Экономия на процентах и комиссиях: " + MoneyText(s.interestSaved) + " руб.";
     if (s.monthsSaved > 0) line += ", срок короче на " + std::to_string(s.monthsSaved) + " мес.";
     if (s.paymentLowerBy && *s.paymentLowerBy > 0) line += ", платеж ниже на " + MoneyText(*s.paymentLowerBy) + " руб.";
     return line;
+}
+
+std::string PrepaymentKindWords(PrepaymentKind kind) {
+    return kind == PrepaymentKind::ShortenTerm ? "уменьшить срок" : "уменьшить платеж";
+}
+
+std::vector<std::string> PaidPrepaymentItems(const std::vector<PaidPrepayment>& paid) {
+    std::vector<std::string> items;
+    for (std::size_t first = 0; first < paid.size();) {
+        const PaidPrepayment& p = paid[first];
+        std::size_t last = first;
+        while (last + 1 < paid.size() && paid[last + 1].month == paid[last].month + 1 &&
+               Round2(paid[last + 1].amount) == Round2(p.amount) && paid[last + 1].lowersPayment == p.lowersPayment)
+            ++last;
+        const std::string kind =
+            PrepaymentKindWords(p.lowersPayment ? PrepaymentKind::LowerPayment : PrepaymentKind::ShortenTerm);
+        const std::string money = MoneyText(p.amount) + " руб. (" + kind + ")";
+        if (last == first)
+            items.push_back("в " + std::to_string(p.month) + " мес. " + money);
+        else
+            items.push_back("с " + std::to_string(p.month) + " по " + std::to_string(paid[last].month) +
+                            " мес. ежемесячно " + money);
+        first = last + 1;
+    }
+    return items;
 }

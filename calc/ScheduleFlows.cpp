@@ -23,7 +23,34 @@ std::vector<CreditFlow> FlowsOfColumn(ScheduleTable& table, int column, double l
     return flows;
 }
 
+// The sum of a column's months, to the kopeck; a cell that does not read as
+// a number is left out, as from the flows.
+double ColumnSum(ScheduleTable& table, int column) {
+    double sum = 0;
+    const std::int32_t rows = table.rowCount();
+    for (std::int32_t row = 1; row < rows; ++row) Guarded([&] { sum += NumberFromText(table.cellText(row, column)); });
+    return Round2(sum);
+}
+
 }  // namespace
+
+double AnnuityOverpayment(ScheduleTable& table, double loanAmount) {
+    double debtLeft = 0;
+    const std::int32_t last = table.rowCount() - 1;
+    if (last >= 1) Guarded([&] { debtLeft = NumberFromText(table.cellText(last, AnnuityColumns::Debt)); });
+    return Round2(ColumnSum(table, AnnuityPaymentColumn) - loanAmount + debtLeft);
+}
+
+double DifferentiatedOverpayment(ScheduleTable& table, double loanAmount) {
+    double debtLeft = 0;
+    const std::int32_t last = table.rowCount() - 1;
+    if (last >= 1)
+        Guarded([&] {
+            debtLeft = NumberFromText(table.cellText(last, DifferentiatedColumns::DebtLeft)) -
+                       NumberFromText(table.cellText(last, DifferentiatedColumns::Principal));
+        });
+    return Round2(ColumnSum(table, DifferentiatedWholePaymentColumn) - loanAmount + debtLeft);
+}
 
 std::vector<CreditFlow> AnnuityScheduleFlows(ScheduleTable& table, double loanAmount) {
     return FlowsOfColumn(table, AnnuityPaymentColumn, loanAmount);

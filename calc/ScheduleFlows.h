@@ -17,6 +17,15 @@ std::vector<CreditFlow> AnnuityScheduleFlows(ScheduleTable& table, double loanAm
 // From column "Весь платеж" of a differentiated schedule.
 std::vector<CreditFlow> DifferentiatedScheduleFlows(ScheduleTable& table, double loanAmount);
 
+// What a built schedule pays beyond the part of the loan it repays: the sum
+// of its payments, commissions included (each month as the schedule shows
+// it, to the kopeck), less the loan, plus any debt its last month leaves (a
+// payment too small to repay the loan in 600 months). The borrower pays the
+// schedule, so this is the loan's overpayment wherever it is shown, and for
+// a loan that is repaid it is the full cost of credit in money as well.
+double AnnuityOverpayment(ScheduleTable& table, double loanAmount);
+double DifferentiatedOverpayment(ScheduleTable& table, double loanAmount);
+
 // The flows of the differentiated schedule that `terms` and their `results`
 // build, built in memory as its window builds it (its dates play no part):
 // for the main window, which shows the figure before any schedule is open.

@@ -26,10 +26,10 @@ int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (const int status = PrepareBatchSchedule(PrintCommand(), args, s, err)) return status;
     const auto print = [&s](Printer& printer) {
         if (s.annuity)
-            PrintAnnuitySchedule(printer, s.fields.annuityTerms(), s.totals, s.table, s.prepayments);
+            PrintAnnuitySchedule(printer, s.fields.annuityTerms(), s.totals, s.table, s.prepayments, s.savings);
         else
             PrintDifferentiatedSchedule(printer, s.fields.differentiatedTerms(s.fields.firstPaymentDate), s.results,
-                                        s.table, s.prepayments);
+                                        s.table, s.prepayments, s.savings);
     };
 
     PrintReport report;

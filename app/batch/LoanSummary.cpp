@@ -44,27 +44,30 @@ LoanSummary SummarizeLoan(BatchSchedule& schedule) {
     s.months = table.rowCount() - 1;
     s.firstPayment =
         NumberFromText(table.cellText(1, s.annuity ? AnnuityPaymentColumn : DifferentiatedWholePaymentColumn));
-    // The annuity window sums its table; the main window computes the
-    // differentiated totals from the terms.
+    // The borrower pays the schedule: its own sums are the totals, and what
+    // it pays beyond the loan is the overpayment and, for a loan it repays,
+    // the ПСК in money alike (one that 600 payments do not repay overpays
+    // the debt left too, which the law's flows do not count).
+    // (The windows keep their own totals beside it: the annuity window sums
+    // the interest and commission columns, the main window computes the
+    // differentiated totals from the terms; either may differ by kopecks.)
+    const std::vector<CreditFlow> flows =
+        s.annuity ? AnnuityScheduleFlows(table, s.amount) : DifferentiatedScheduleFlows(table, s.amount);
+    s.totalPaid = Round2(FullCreditCostAmount(flows) + s.amount);
+    s.interestAndFees = s.annuity ? AnnuityOverpayment(table, s.amount) : DifferentiatedOverpayment(table, s.amount);
+    s.fullCreditCost = FullCreditCostPercent(flows);
+    s.fullCreditCostAmount = Round2(FullCreditCostAmount(flows));
     if (s.annuity) {
         const AnnuityTotals& totals = schedule.totals;
-        s.totalPaid = Round2(totals.totalPaid);
-        s.interestAndFees = Round2(totals.interestAndFees);
         s.minimumIncome = NumberFromText(totals.minimumIncome);
         s.approved = totals.verdict == Verdict::Give;
         s.verdict = totals.verdictText;
     } else {
         const DifferentiatedResults& results = schedule.results;
-        s.totalPaid = NumberFromText(results.totalPaid);
-        s.interestAndFees = NumberFromText(results.interestAndFees);
         s.minimumIncome = NumberFromText(results.minimumIncome);
         s.approved = results.verdict == Verdict::Give;
         s.verdict = results.verdictText;
     }
-    const std::vector<CreditFlow> flows =
-        s.annuity ? AnnuityScheduleFlows(table, s.amount) : DifferentiatedScheduleFlows(table, s.amount);
-    s.fullCreditCost = FullCreditCostPercent(flows);
-    s.fullCreditCostAmount = Round2(FullCreditCostAmount(flows));
     s.prepayments = schedule.prepayments;
     s.savings = schedule.savings;
     return s;

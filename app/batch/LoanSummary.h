@@ -17,13 +17,13 @@ struct LoanSummary {
     double amount = 0;                          // the loan
     int months = 0;                             // the schedule's months
     double firstPayment = 0;                    // the first month's whole payment, as the schedule shows it
-    double totalPaid = 0;                       // as the window shows it, rounded to kopecks
-    double interestAndFees = 0;                 // likewise
+    double totalPaid = 0;                       // the sum of the schedule's payments, to the kopeck
+    double interestAndFees = 0;                 // the overpayment: totalPaid less the loan repaid
     double minimumIncome = 0;                   // likewise
     bool approved = false;                      // the verdict gives the loan
     std::string verdict;                        // the verdict's text
     std::optional<double> fullCreditCost;       // the ПСК in percent a year; nothing where it has no root
-    double fullCreditCostAmount = 0;            // the schedule's payments less the loan, rounded to kopecks
+    double fullCreditCostAmount = 0;            // the payments less the loan: the overpayment where it is repaid
     // With prepayments (--prepay) the figures above are those of the
     // schedule with them; these say what they saved.
     std::vector<Prepayment> prepayments;

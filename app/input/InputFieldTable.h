@@ -6,6 +6,7 @@
 // settings file and the batch commands all read this table, so a new input
 // is one new row.
 
+#include "LoanKind.h"
 #include "LoanTerms.h"
 
 #include <QString>
@@ -21,9 +22,6 @@ enum class FieldId {
     deffSUMMbank, deffMES, deffGODpros, deffMESpros1, deffMESpros2, deffDOXOD,
 };
 constexpr int FieldCount = int(FieldId::deffDOXOD) + 1;
-
-// The loan a frame of the main window computes.
-enum class LoanKind { Annuity, Differentiated };
 
 // The silent rules of a field (see FieldRules.h for how they run).
 struct FieldRule {

@@ -1,5 +1,7 @@
 #include "PrepaymentInput.h"
 
+#include "PrepaymentSavings.h"
+
 #include <PavoraCore/NumberText.h>
 
 #include <QRegularExpression>
@@ -107,7 +109,7 @@ QString PrepaymentLimitProblem(const Prepayment& prepayment, const PrepaymentLim
 }
 
 QString PrepaymentKindText(PrepaymentKind kind) {
-    return kind == PrepaymentKind::ShortenTerm ? QStringLiteral("уменьшить срок") : QStringLiteral("уменьшить платеж");
+    return QString::fromStdString(PrepaymentKindWords(kind));
 }
 
 QStringList PrepaymentItems(const std::vector<Prepayment>& prepayments) {

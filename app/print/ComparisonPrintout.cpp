@@ -38,6 +38,8 @@ public:
 
         printer_.setFontSize(8);
         y_ = TableTop;
+        for (const QString& loan : c.conditions) Paragraph(loan);
+        if (!c.conditions.empty()) y_ += 2;
         printer_.drawLine(TableLeft, y_, TableRight, y_);
         Row({QString(), QStringLiteral("Аннуитетный"), QStringLiteral("Дифференцированный"), QStringLiteral("Разница (А − Д)")},
             ComparedSide::None);

@@ -1,6 +1,6 @@
 #pragma once
 // The printed comparison of the two loans, on one A4 page: the heading, the
-// table of their figures with the larger overpayment boxed, the words that
+// loans' conditions, the table of their figures with the larger overpayment boxed, the words that
 // say which loan costs less, why a loan has no schedule where one has none,
 // the chart of the debts and the chart of the payments as pictures, and the
 // schedules' footer. Drawn through the Printer interface, as the schedules.
@@ -16,6 +16,9 @@
 extern const char* const ComparisonPrintFileName;  // pav6-sravnenie.pdf
 
 struct ComparisonPrintout {
+    // Each loan's conditions (LoanConditionsLine), printed under the title
+    // so that the page can be matched to the offers.
+    std::vector<QString> conditions;
     std::vector<ComparisonRow> rows;
     QString words;
     QString annuityProblem;         // empty when the loan has a schedule

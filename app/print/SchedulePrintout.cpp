@@ -20,7 +20,11 @@ constexpr double TableLeft = 5;
 // The prepayments' column beside the terms (whose longest line ends near
 // 80 mm), and its lines under the title.
 constexpr double PrepaymentsLeft = 100;
-constexpr int PrepaymentLines = 5;
+constexpr int PrepaymentLines = 10;
+// With prepayments the line of savings takes a line under the terms, and
+// the title and the table move down by as much.
+constexpr double SavingsY = 61;
+constexpr double SavingsShift = 4;
 constexpr double TableRight = 200;
 constexpr double RowHeight = 4;
 constexpr int FirstPageRows = 49;
@@ -43,9 +47,10 @@ public:
         PrintFooter();
         printer_.setFontSize(8);
         if (printTable) {
-            rowTop_ = 70;
-            rowBottom_ = 74;
-            textY_ = 70;
+            const double shift = heading.savings.isEmpty() ? 0 : SavingsShift;
+            rowTop_ = 70 + shift;
+            rowBottom_ = 74 + shift;
+            textY_ = 70 + shift;
             rowIndex_ = 0;
             PrintRow(/*upperRule=*/true);
             Advance();
@@ -98,7 +103,10 @@ private:
         const std::pair<double, QString> lines[] = {
             {15, h.kindLine},
             {19, QStringLiteral("Сумма кредита в банке ") + h.amount},
-            {23, QStringLiteral("На ") + h.months + QStringLiteral(" мес.")},
+            {23, QStringLiteral("На ") + h.months + QStringLiteral(" мес.") +
+                     (h.scheduleMonths.isEmpty() ? QString()
+                                                 : QStringLiteral(", по графику с досрочными платежами ") +
+                                                       h.scheduleMonths + QStringLiteral(" мес."))},
             {27, QStringLiteral("Под ") + h.yearlyRatePercent + QStringLiteral("% годовых")},
             {31, QStringLiteral("Ежемесяячный процент от суммы кредита №1 ") + h.monthlyFeePercent1 + QStringLiteral("%")},
             {35, QStringLiteral("Ежемесяячный процент от суммы кредита №2 ") + h.monthlyFeePercent2 + QStringLiteral("%")},
@@ -110,12 +118,13 @@ private:
         };
         for (const auto& [y, text] : lines) printer_.drawText(TableLeft, y, text);
         PrintPrepayments(h.prepayments);
+        if (!h.savings.isEmpty()) printer_.drawText(TableLeft, SavingsY, h.savings);
         printer_.setFontSize(10);
-        Centred(63, QStringLiteral("График платежей"));
+        Centred(h.savings.isEmpty() ? 63 : 63 + SavingsShift, QStringLiteral("График платежей"));
     }
 
     // The right half beside the terms: a title and a line a prepayment, the
-    // fifth line saying how many more there are when they do not fit. The
+    // last line saying how many more there are when they do not fit. The
     // longest line (a monthly one of nine-digit roubles and kopecks from
     // month 600) takes about 90 mm at 8 points.
     void PrintPrepayments(const QStringList& items) {
@@ -179,6 +188,17 @@ QString FullCreditCostOf(ScheduleTable& table, const LoanTerms& terms,
     return Q(FullCreditCostLine(percent));
 }
 
+// What the heading says of prepayments: those paid, the schedule's months
+// where they differ from the loan's `months`, and the line of savings.
+void DescribePrepayments(PrintoutHeading& heading, ScheduleTable& table, const std::vector<Prepayment>& prepayments,
+                         const PrepaymentSavings& savings) {
+    if (prepayments.empty()) return;
+    for (const std::string& item : PaidPrepaymentItems(savings.paid)) heading.prepayments << Q(item);
+    const QString scheduleMonths = QString::number(table.rowCount() - 1);
+    if (scheduleMonths != heading.months) heading.scheduleMonths = scheduleMonths;
+    heading.savings = Q(SavingsLine(savings));
+}
+
 }  // namespace
 
 const char* const AnnuityPrintFileName = "pav6-annplat.pdf";
@@ -195,10 +215,14 @@ void PrintSchedule(Printer& printer, const PrintoutHeading& heading, ScheduleTab
 }
 
 void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
-                          ScheduleTable& table, const std::vector<Prepayment>& prepayments) {
+                          ScheduleTable& table, const std::vector<Prepayment>& prepayments,
+                          const PrepaymentSavings& savings) {
+    // The loan's own term is the months of its schedule without
+    // prepayments.
+    const std::int32_t months = table.rowCount() - 1 + (prepayments.empty() ? 0 : savings.monthsSaved);
     PrintoutHeading heading{QStringLiteral("Аннуитетные платежи"),
                             Q(terms.amount),
-                            QString::number(table.rowCount() - 1),
+                            QString::number(months),
                             Q(terms.yearlyRatePercent),
                             Q(terms.monthlyFeePercent1),
                             Q(terms.monthlyFeePercent2),
@@ -207,7 +231,8 @@ void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const Annuit
                             Q(totals.verdictText),
                             Q(totals.minimumIncome),
                             FullCreditCostOf(table, terms, AnnuityScheduleFlows),
-                            PrepaymentItems(prepayments)};
+                            {}, {}, {}};
+    DescribePrepayments(heading, table, prepayments, savings);
     try {
         heading.totalPaid = Q(TextFromNumber(Round2(NumberFromText(totals.totalPaidUnrounded))));
     } catch (const VbError&) {
@@ -218,18 +243,20 @@ void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const Annuit
 }
 
 void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const DifferentiatedResults& results,
-                                 ScheduleTable& table, const std::vector<Prepayment>& prepayments) {
-    const PrintoutHeading heading{QStringLiteral("Дифферинцированные платежи"),
-                                  Q(terms.amount),
-                                  prepayments.empty() ? Q(terms.termMonths) : QString::number(table.rowCount() - 1),
-                                  Q(terms.yearlyRatePercent),
-                                  Q(terms.monthlyFeePercent1),
-                                  Q(terms.monthlyFeePercent2),
-                                  Q(results.totalPaid),
-                                  Q(terms.income),
-                                  Q(results.verdictText),
-                                  Q(results.minimumIncome),
-                                  FullCreditCostOf(table, terms, DifferentiatedScheduleFlows),
-                                  PrepaymentItems(prepayments)};
+                                 ScheduleTable& table, const std::vector<Prepayment>& prepayments,
+                                 const PrepaymentSavings& savings) {
+    PrintoutHeading heading{QStringLiteral("Дифферинцированные платежи"),
+                            Q(terms.amount),
+                            Q(terms.termMonths),
+                            Q(terms.yearlyRatePercent),
+                            Q(terms.monthlyFeePercent1),
+                            Q(terms.monthlyFeePercent2),
+                            Q(results.totalPaid),
+                            Q(terms.income),
+                            Q(results.verdictText),
+                            Q(results.minimumIncome),
+                            FullCreditCostOf(table, terms, DifferentiatedScheduleFlows),
+                            {}, {}, {}};
+    DescribePrepayments(heading, table, prepayments, savings);
     PrintSchedule(printer, heading, table, /*printTable=*/true);
 }

@@ -11,6 +11,7 @@
 #include "Printer.h"
 #include "LoanTerms.h"
 #include "Prepayment.h"
+#include "PrepaymentSavings.h"
 #include "ScheduleTable.h"
 
 #include <QString>
@@ -26,23 +27,32 @@ struct PrintoutHeading {
     QString kindLine, amount, months, yearlyRatePercent, monthlyFeePercent1, monthlyFeePercent2;
     QString totalPaid, income, verdict, minimumIncome;
     QString fullCreditCost;  // the whole line, in the free line between the fees and the total
-    QStringList prepayments;  // one item a prepayment, in month order; empty: none
+    // With prepayments: the items as paid (PaidPrepaymentItems), the months
+    // of the schedule with them where that differs from `months` (the
+    // loan's own term), and the line of savings; all empty without.
+    QStringList prepayments;
+    QString scheduleMonths;
+    QString savings;
 };
 
 // The annuity printout: the term is the table's month count and the total
 // paid is the window's unrounded total (Text4) rounded to kopecks. The table
 // is printed only when it holds at least one month. Both printouts show the
 // full cost of credit of the table's payments, as the windows do. With
-// prepayments the conditions list them on the right, beside the terms (up
-// to five lines), and the totals are those of the schedule with them.
+// prepayments (`savings` says what they paid and saved) the conditions list
+// them as paid on the right, beside the terms (up to ten lines), the term
+// is the loan's own with the schedule's months beside it, the line of
+// savings stands under the terms, and the totals are those of the schedule
+// with them.
 void PrintAnnuitySchedule(Printer& printer, const LoanTerms& terms, const AnnuityTotals& totals,
-                          ScheduleTable& table, const std::vector<Prepayment>& prepayments = {});
+                          ScheduleTable& table, const std::vector<Prepayment>& prepayments = {},
+                          const PrepaymentSavings& savings = {});
 
 // The differentiated printout, with the main window's results; the title row
-// is always printed. The term is the terms' own, or with prepayments the
-// table's month count.
+// is always printed. The term is the terms' own.
 void PrintDifferentiatedSchedule(Printer& printer, const LoanTerms& terms, const DifferentiatedResults& results,
-                                 ScheduleTable& table, const std::vector<Prepayment>& prepayments = {});
+                                 ScheduleTable& table, const std::vector<Prepayment>& prepayments = {},
+                                 const PrepaymentSavings& savings = {});
 
 // The common job. It stops at the first month the table does not have, or at
 // any other failure (a printer error included), and then ends the document

@@ -9,6 +9,8 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QXYSeries>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -114,6 +116,30 @@ QImage ChartView::pictureForPrint(qreal scale) {
         painter.setRenderHint(QPainter::Antialiasing);
         render(&painter, QRectF(picture.rect()), viewport()->rect());
     }
+    ApplyPalette(palette());
+    return picture;
+}
+
+QImage ChartView::pictureForPrint(QSizeF millimetres, qreal scale) {
+    constexpr qreal PixelsPerMillimetre = 96 / 25.4;
+    const QSizeF logical = millimetres * PixelsPerMillimetre;
+    QChart* c = chart();
+    const QRectF onScreen = c->geometry();
+    const QRectF sceneOnScreen = scene()->sceneRect();
+    ApplyPalette(PaperPalette());
+    c->setGeometry(QRectF(QPointF(0, 0), logical));
+    if (c->layout()) c->layout()->activate();
+    scene()->setSceneRect(QRectF(QPointF(0, 0), logical));
+    QImage picture((logical * scale).toSize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene()->render(&painter, QRectF(picture.rect()), QRectF(QPointF(0, 0), logical));
+    }
+    c->setGeometry(onScreen);
+    if (c->layout()) c->layout()->activate();
+    scene()->setSceneRect(sceneOnScreen);
     ApplyPalette(palette());
     return picture;
 }

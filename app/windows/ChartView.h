@@ -37,6 +37,11 @@ public:
     // The chart as a picture for paper: drawn in a light palette whatever
     // the window's, `scale` times the view's size in pixels.
     QImage pictureForPrint(qreal scale);
+    // The chart laid out for a picture of `millimetres` on paper (at 96
+    // pixels to the inch, so that its texts print at their point sizes), in
+    // a light palette, `scale` times as many pixels for sharpness; the view
+    // on screen is laid out again as it was.
+    QImage pictureForPrint(QSizeF millimetres, qreal scale);
 
 protected:
     void changeEvent(QEvent* event) override;

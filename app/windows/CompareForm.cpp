@@ -5,6 +5,7 @@
 #include "EnterPressesButtons.h"
 #include "FocusKeeper.h"
 #include "InputFields.h"
+#include "LoanConditions.h"
 #include "ThinnedLine.h"
 #include "WindowMessage.h"
 
@@ -31,6 +32,8 @@ constexpr int AnnuityColumn = 1;
 constexpr int DifferentiatedColumn = 2;
 // A chart's print picture: this many times its size on the screen.
 constexpr qreal PrintScale = 3;
+// A chart across the printed page, in millimetres (see ComparisonPrintout).
+constexpr QSizeF PrintedChartSize(195, 78);
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -276,8 +279,12 @@ void CompareForm::PrintComparison() {
     printout.words = Q(ComparisonWords(annuity_, differentiated_));
     printout.annuityProblem = Q(annuity_.problem);
     printout.differentiatedProblem = Q(differentiated_.problem);
-    printout.debtChart = DebtChart->pictureForPrint(PrintScale);
-    printout.paymentChart = PaymentChart->pictureForPrint(PrintScale);
+    printout.conditions = {Q(LoanConditionsLine(annuityTerms_, LoanKind::Annuity)),
+                           Q(LoanConditionsLine(differentiatedTerms_, LoanKind::Differentiated))};
+    // Laid out at the size they print at, so that their texts print at the
+    // sizes they have on screen.
+    printout.debtChart = DebtChart->pictureForPrint(PrintedChartSize, PrintScale);
+    printout.paymentChart = PaymentChart->pictureForPrint(PrintedChartSize, PrintScale);
     PrintFromWindow(*this, ComparisonPrintFileName, QStringLiteral("Сравнение кредитов сохранено"),
                     [&](Printer& printer) { ::PrintComparison(printer, printout); });
 }

@@ -9,6 +9,7 @@
 #include "FullCreditCostLabel.h"
 #include "InputKeyFilter.h"
 #include "MessageText.h"
+#include "OverpaymentNote.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
 #include "FormGeometry.h"
@@ -328,8 +329,15 @@ void Form1::CalculateDifferentiated() {
         const DifferentiatedResults results = ::CalculateDifferentiated(terms);
         ShowDifferentiatedResults(results);
         // From the schedule the window would show, built in memory.
-        ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(DifferentiatedLoanFlows(terms, results)),
-                           /*abbreviated=*/true);
+        const std::vector<CreditFlow> flows = DifferentiatedLoanFlows(terms, results);
+        ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(flows), /*abbreviated=*/true);
+        // The differentiated schedule always repays the loan: its payments
+        // less the loan are its overpayment.
+        const double overpayment = Round2(FullCreditCostAmount(flows));
+        const QString note = QString::fromStdString(
+            FormulaTotalsNote(Round2(NumberFromText(terms.amount) + overpayment), overpayment));
+        c_.deffALLsummBANK->setToolTip(note);
+        c_.deffITOGOzaPOLZkred->setToolTip(note);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
     }
@@ -368,6 +376,8 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     // Only a calculation shows the full cost of credit (see CalculateDifferentiated).
     c_.deffPSK->clear();
     c_.deffPSK->setToolTip(QString());
+    c_.deffALLsummBANK->setToolTip(QString());
+    c_.deffITOGOzaPOLZkred->setToolTip(QString());
     // The schedule needs a calculated total; the cleared results have none.
     c_.deffGRAFPLAT->setEnabled(NumberFromText(results.totalPaid) != 0);
 }

@@ -160,7 +160,7 @@ void Form2::PrintDifferentiatedSchedule() {
     const DifferentiatedResults results = ResultsShown();
     monthlyFee_ = results.monthlyFee;
     PrintOnDefaultPrinter(DifferentiatedPrintFileName, [&](Printer& printer) {
-        ::PrintDifferentiatedSchedule(printer, terms, results, table, prepayments());
+        ::PrintDifferentiatedSchedule(printer, terms, results, table, prepayments(), savings());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
+#include "OverpaymentNote.h"
 #include "PrepaidAnnuitySchedule.h"
 #include "ScheduleExport.h"
 #include "ScheduleFlows.h"
@@ -114,6 +115,7 @@ void Form3::RebuildSchedule() {
         }
         GridScheduleTable(grid()).Fill(built);
         fullCreditCost_ = FullCreditCostPercent(AnnuityScheduleFlows(built, NumberFromText(terms_.amount)));
+        overpayment_ = AnnuityOverpayment(built, NumberFromText(terms_.amount));
     });
     ShowTotals();
     ShowSavings(savings);
@@ -131,6 +133,7 @@ void Form3::ShowTotals() {
     Label2->setText(Q(totals_.termText));
     Label3->setText(Q(totals_.totalPaidText));
     Label4->setText(Q(totals_.interestAndFeesText));
+    Label4->setToolTip(Q(ColumnSumsNote(overpayment_)));
     Text4->setText(Q(totals_.totalPaidUnrounded));
     Text1->setText(Q(totals_.incomeRead));
     Text2->setText(Q(totals_.minimumIncomeUnrounded));
@@ -159,7 +162,9 @@ void Form3::PrintAnnuitySchedule() {
     GridScheduleTable table(grid());
     const LoanTerms terms = main_.inputs().annuityTerms();
     PrintOnDefaultPrinter(AnnuityPrintFileName,
-                          [&](Printer& printer) { ::PrintAnnuitySchedule(printer, terms, totals_, table, prepayments()); });
+                          [&](Printer& printer) {
+        ::PrintAnnuitySchedule(printer, terms, totals_, table, prepayments(), savings());
+    });
 }
 
 std::vector<ScheduleMonth> Form3::ShownScheduleMonths() {

@@ -58,6 +58,7 @@ private:
     AnnuityTotals withoutTotals_;
     AnnuityTotals totals_;  // of the schedule shown
     std::optional<double> fullCreditCost_;
+    double overpayment_ = 0;  // what the schedule pays beyond the loan (AnnuityOverpayment)
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;

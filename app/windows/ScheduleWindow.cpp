@@ -212,6 +212,7 @@ void ScheduleWindow::setPrepayments(const std::vector<Prepayment>& prepayments) 
 }
 
 void ScheduleWindow::ShowSavings(const PrepaymentSavings& savings) {
+    savings_ = savings;
     SavingsLabel->setText(QString::fromStdString(SavingsLine(savings)));
     SavingsLabel->setVisible(!prepayments_.empty());
 }

@@ -106,6 +106,9 @@ protected:
                                   int lineTop, int lineWidth, int lineHeight);
     // The line of savings after a rebuild; hidden without prepayments.
     void ShowSavings(const PrepaymentSavings& savings);
+    // What the prepayments of the last rebuild paid and saved, for the
+    // printout.
+    const PrepaymentSavings& savings() const { return savings_; }
     // The one place where each window (re)builds its schedule from its loan
     // and prepayments and refreshes everything shown from it.
     virtual void RebuildSchedule() = 0;
@@ -125,6 +128,8 @@ protected:
 
 private:
     void ShowScrollBarMonth();
+
+    PrepaymentSavings savings_;
 
     Cellaro* grid_ = nullptr;
     QScrollBar* scrollBar_ = nullptr;

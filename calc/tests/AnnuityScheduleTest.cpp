@@ -115,6 +115,41 @@ TEST(AnnuitySchedule, ZeroRateRunsUntilTheDebtIsCleared) {
     EXPECT_EQ(Cells(term.table, 12), (Row{"100", "0", "100", "0", "0"}));
 }
 
+// The month that ends a schedule pays what is owed, never more: a
+// one-month loan's payment follows the rate / 12 while its interest runs at
+// the rate x 30 / 365, and a desired payment may exceed the loan; both left
+// a negative debt. A 0 % loan cut by the rule of whole roubles left part
+// of a rouble unpaid. Each row: the last month's payment, repayment and
+// debt, and the total paid.
+TEST(AnnuitySchedule, LastMonthPaysWhatIsOwed) {
+    LoanTerms desiredAboveLoan = Loan("1000", "12", "12");
+    desiredAboveLoan.paymentMode = PaymentMode::Payment;
+    desiredAboveLoan.desiredPayment = "5000";
+    LoanTerms zeroRateCut = Loan("1000", "12", "0");
+    zeroRateCut.paymentMode = PaymentMode::Payment;
+    // Month 3 owes 333,4 and repays 333,3: the same whole roubles end the
+    // schedule there, with 0,1 left.
+    zeroRateCut.desiredPayment = "333,3";
+    const struct {
+        const char* name;
+        LoanTerms terms;
+        int months;
+        Row last;  // payment, interest, repayment, fees, debt
+        const char* totalPaid;
+    } cases[] = {
+        {"one month", Loan("50000", "1", "12"), 1, {"50493,15", "493,15", "50000", "0", "0"}, "50493,15"},
+        {"desired payment above the loan", desiredAboveLoan, 1, {"1009,86", "9,86", "1000", "0", "0"}, "1009,86"},
+        {"zero rate", zeroRateCut, 3, {"333,4", "0", "333,4", "0", "0"}, "1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Built b = Build(c.terms);
+        ASSERT_EQ(b.table.rowCount() - 1, c.months);
+        EXPECT_EQ(Cells(b.table, c.months), c.last);
+        EXPECT_EQ(TextFromNumber(Round2(b.totals.totalPaid)), c.totalPaid);
+    }
+}
+
 TEST(AnnuitySchedule, TotalsAndVerdict) {
     Built b = Build(Loan("1000", "12", "12"), "219", 40);
     // Eleven payments of 88,85 and a last one of 87,87; the interest column

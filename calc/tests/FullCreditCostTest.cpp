@@ -81,6 +81,13 @@ TEST(FullCreditCost, Table) {
         // Two roots, i = 0,1 and 0,2 per period: the smaller one counts.
         {"the smallest of two roots", MonthlyLoan(1000, {2300, -1320}), PercentOfPeriodRate(0.1)},
         {"paid back less than the loan", MonthlyLoan(1000, {500, 499.99}), std::nullopt},
+        // A 0 % loan of 100 000 over 12 months: its payments rounded to
+        // kopecks pay 4 kopecks less than the loan, less than half a kopeck
+        // each; it costs nothing. Five kopecks short on 10 payments is not
+        // rounding.
+        {"short only by rounding to kopecks", MonthlyLoan(100000, std::vector<double>(12, 8333.33)), 0.0},
+        {"short by half a kopeck a payment", MonthlyLoan(1000, {100, 100, 100, 100, 100, 100, 100, 100, 100, 99.95}),
+         std::nullopt},
         {"nothing paid out", {{100, 30}, {100, 60}}, std::nullopt},
         {"no flows", {}, std::nullopt},
         // Repaid on the day of the payout, and 10 more later: the sum stays

@@ -36,7 +36,9 @@ TEST(LoanComparison, FiguresAreThoseOfTheFramesOwnCalculations) {
     EXPECT_EQ(annuity.months.back().payment, 8787.45);
     EXPECT_EQ(annuity.totalPaid, Round2(totals.totalPaid));
     EXPECT_EQ(annuity.totalPaid, 106521.13);
-    EXPECT_EQ(annuity.interestAndFees, 6521.12);
+    // What the schedule pays beyond the loan; the window's sum of its
+    // interest column, each month rounded, is a kopeck less (6 521,12).
+    EXPECT_EQ(annuity.interestAndFees, 6521.13);
     EXPECT_EQ(annuity.minimumIncome, NumberFromText(totals.minimumIncome));
     EXPECT_EQ(annuity.verdictText, totals.verdictText);
     EXPECT_EQ(annuity.debtLeft(), 0);
@@ -67,7 +69,7 @@ TEST(LoanComparison, RowsGiveBothFiguresTheSignedDifferenceAndMarkTheLargerOverp
         {"Первый платеж", "8" + NoBreak + "884,88", "5" + NoBreak + "166,67", "+3" + NoBreak + "718,21"},
         {"Последний платеж", "8" + NoBreak + "787,45", "4" + NoBreak + "208,33", "+4" + NoBreak + "579,12"},
         {"Вся сумма выплат банку", "106" + NoBreak + "521,13", "112" + NoBreak + "500,00", "-5" + NoBreak + "978,87"},
-        {"Проценты и комиссии", "6" + NoBreak + "521,12", "12" + NoBreak + "500,00", "-5" + NoBreak + "978,88"},
+        {"Проценты и комиссии", "6" + NoBreak + "521,13", "12" + NoBreak + "500,00", "-5" + NoBreak + "978,87"},
         // Without fees: the annuity's ПСК is its rate, the differentiated
         // loan's the rate x 365/360.
         {"ПСК, % годовых", "12,000 %", "12,167 %", "-0,167 %"},
@@ -95,6 +97,7 @@ TEST(LoanComparison, WordsAndMarkForEachOutcome) {
     const LoanTerms standard = Standard();
     const LoanTerms dearer = with([](LoanTerms& t) { t.yearlyRatePercent = "24"; });  // costs 13 000
     const LoanTerms free = with([](LoanTerms& t) { t.yearlyRatePercent = "0"; });
+    const LoanTerms longer = with([](LoanTerms& t) { t.termMonths = "24"; });
     const LoanTerms tooSmallPayment = with([](LoanTerms& t) {
         t.paymentMode = PaymentMode::Payment;
         t.desiredPayment = "5";
@@ -114,8 +117,18 @@ TEST(LoanComparison, WordsAndMarkForEachOutcome) {
         std::string words;
         ComparedSide marked;
     } cases[] = {
-        {"annuity dearer", standard, standard, "Дифференцированный дешевле на 21,12 руб.", ComparedSide::Annuity},
-        {"differentiated dearer", standard, dearer, "Аннуитетный дешевле на 6" + NoBreak + "478,88 руб.",
+        // The differentiated loan overpays less, yet its ПСК is the rate x
+        // 365/360: the words say why the two figures disagree.
+        {"annuity dearer", standard, standard,
+         "Дифференцированный дешевле на 21,13 руб. Но ПСК у него выше (12,167 % против 12,000 %): переплата считает "
+         "рубли за весь срок, а ПСК — годовую ставку, в которой важно и то, когда выплачены деньги.",
+         ComparedSide::Annuity},
+        {"differentiated dearer", standard, dearer, "Аннуитетный дешевле на 6" + NoBreak + "478,87 руб.",
+         ComparedSide::Differentiated},
+        // 12 months against 24: a shorter loan overpays less.
+        {"different terms", standard, longer,
+         "Аннуитетный дешевле на 5" + NoBreak + "978,87 руб. Сроки разные (12 и 24 мес.): за более короткий срок "
+         "переплачивают меньше, поэтому сравнивайте и ПСК.",
          ComparedSide::Differentiated},
         {"both free", free, free, "Оба кредита обходятся одинаково.", ComparedSide::None},
         {"annuity guarded", tooSmallPayment, standard, "Сравнить нельзя: аннуитетный кредит не рассчитан.",
@@ -168,18 +181,23 @@ TEST(LoanComparison, ALoanWithoutScheduleSaysWhyAndLeavesItsCellsEmpty) {
 
 namespace {
 
-// A differentiated loan at 0 % whose rounded payments fall a kopeck short of
-// the loan (333,33 x 3 on 1000) has no full cost: the row says so and gives
-// no difference; a difference that is zero in every digit carries no sign.
+// A loan that 600 payments do not repay has no full cost: the row says so
+// and gives no difference. A differentiated loan at 0 % whose payments,
+// rounded to kopecks, fall a kopeck short of the loan (333,33 x 3 on 1000)
+// costs 0 %. A difference that is zero in every digit carries no sign.
 TEST(LoanComparison, FullCostRowWithoutARootAndWithoutADifference) {
-    LoanTerms shortOfTheLoan = Loan("1000", "3", "0");
-    const ComparedLoan annuity = CompareAnnuity(shortOfTheLoan);
-    const ComparedLoan differentiated = CompareDifferentiated(shortOfTheLoan);
+    LoanTerms unpaid = Loan("1000000", "12", "0");
+    unpaid.paymentMode = PaymentMode::Payment;
+    unpaid.desiredPayment = "100";
+    const ComparedLoan annuity = CompareAnnuity(unpaid);
+    const ComparedLoan differentiated = CompareDifferentiated(Loan("1000", "3", "0"));
+    ASSERT_TRUE(annuity.scheduled());
     ASSERT_TRUE(differentiated.scheduled());
-    EXPECT_FALSE(differentiated.fullCostPercent);
+    EXPECT_FALSE(annuity.fullCostPercent);
     const ComparisonRow row = ComparisonRows(annuity, differentiated)[5];
     EXPECT_EQ(row.caption, "ПСК, % годовых");
-    EXPECT_EQ(row.differentiated, "не определена");
+    EXPECT_EQ(row.annuity, "не определена");
+    EXPECT_EQ(row.differentiated, "0,000 %");
     EXPECT_EQ(row.difference, "");
 
     const ComparedLoan standard = CompareAnnuity(Standard());

@@ -166,8 +166,10 @@ const Case Cases[] = {
     // first: 421,01 is left, which five months of 88,85 at about 0,99 % a
     // month pay off, the fifth with 77,95. Interest 9,86 + 4,15 + 3,32 +
     // 2,47 + 1,62 + 0,76 = 22,18 instead of 65,21 (both from a separate
-    // calculation of these rules).
-    {"AnnuityInterestShortenTerm", true, Loan("1000", "12", "12"), {{1, 500, Term}}, 6, 6, 43.03, {}, {}},
+    // calculation of these rules). The saving is what the payments come to:
+    // 1 022,20 against 1 065,22, whose rounded months pay a kopeck more
+    // than their rounded interest.
+    {"AnnuityInterestShortenTerm", true, Loan("1000", "12", "12"), {{1, 500, Term}}, 6, 6, 43.02, {}, {}},
     // After month 9 of 1200 at 0 % (100 a month) 300 is left; 100 more leaves
     // 200 over 3 months: 66,666..., shown 66,67; carried unrounded, the last
     // month pays the debt off to the kopeck.
@@ -187,12 +189,14 @@ const Case Cases[] = {
     // Lowered every month: after month 1, 1000 over 11 months is 90,91 plus
     // the fee of 12. The debt falls by the lowered part and 100 a month:
     // 1000, 809,09, 628,18, 458,38, 301,08, 158,07, 31,72; month 8 pays the
-    // last 31,72 with its fee, four months and their fees sooner.
-    {"AnnuityMonthlyLowerPayment", true, Flat, {{1, 100, Lower, true}}, 8, 4, 48.0, 102.91, 9.09},
+    // last 31,72 with its fee, four months and their fees sooner. The
+    // payments, each rounded to kopecks, come to a kopeck less than the
+    // loan and its fees: 47,99 saved.
+    {"AnnuityMonthlyLowerPayment", true, Flat, {{1, 100, Lower, true}}, 8, 4, 47.99, 102.91, 9.09},
     // Past the end: after 500 in month 1 the loan ends in month 6, so month 9
     // has nothing to pay into; month 13 is past even the term.
     {"AnnuityPastTheEnd", true, Loan("1000", "12", "12"), {{1, 500, Term}, {9, 100, Term}, {13, 50, Lower}}, 6, 6,
-     43.03, {}, {}},
+     43.02, {}, {}},
     {"DifferentiatedPastTheEnd", false, Flat, {{13, 100, Term}}, 12, 0, 0.0, {}, {}},
     // Several in one month are one of their sum: 300 in month 2, as above.
     {"AnnuitySeveralInOneMonth", true, Flat, {{2, 200, Term}, {2, 100, Term}}, 9, 3, 36.0, {}, {}},
@@ -207,11 +211,11 @@ const Case Cases[] = {
     {"LastMonthPaysNoMoreThanTheDebt", true, WithDesiredPayment(Loan("1100", "12", "0"), "90,95"), {{1, 100, Term}},
      11, 2, 0.0, {}, {}},
     // A payment that barely covers the interest: 1000 at 12 % paying 10 a
-    // month takes 438 months. With 1 more in month 1, the formula over the
-    // 437 months left at 1 % a month asks 10,02: the payment stays 10 and
-    // the loan ends sooner instead.
-    {"LowerPaymentNeverRaisesThePayment", true, WithDesiredPayment(Loan("1000", "12", "12"), "10"),
-     {{1, 1, Lower}}, 431, 7, {}, 10.0, 0.0},
+    // month takes 438 months. 1 more in month 1, spread over the 437 months
+    // left, lowers the payment by a kopeck once rounded, and the loan still
+    // ends in month 438.
+    {"LowerPaymentBarelyAboveTheInterest", true, WithDesiredPayment(Loan("1000", "12", "12"), "10"),
+     {{1, 1, Lower}}, 438, 0, {}, 9.99, 0.01},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -270,15 +274,17 @@ TEST(Prepayments, TheMonthOfAPrepaymentPaysItOnTop) {
     }
 }
 
-// LowerPayment with interest: from the next month, the annuity formula on
-// the debt left over the months left in the term, rounded to the kopeck.
-TEST(Prepayments, LoweredAnnuityPaymentIsTheFormulasOnTheDebtLeft) {
+// LowerPayment with interest: from the next month the payment falls by the
+// prepayment spread as an annuity, at the schedule's own interest (the rate
+// x 30 / 365 a month), over the months up to the one the schedule ends in;
+// the loan still ends in that month.
+TEST(Prepayments, LoweredAnnuityPaymentFallsByThePrepaymentSpreadToTheEnd) {
     Built b;
     BuildAnnuity(b, Dated(Loan("100000", "24", "15")), {{5, 10000, Lower}});
-    const double i = 0.15 / 12;
-    const double debt = Cell(b.with, 5, AnnDebt);
-    const double formula = debt * i / (1 - std::pow(1 + i, -19));
-    EXPECT_NEAR(Cell(b.with, 6, AnnPayment), formula, 0.005);
+    const double g = 1 + 0.15 / 365 * 30;
+    const int months = b.without.rowCount() - 1 - 5;
+    const double spread = 10000 * std::pow(g, months) * (g - 1) / (std::pow(g, months) - 1);
+    EXPECT_NEAR(Cell(b.with, 6, AnnPayment), Cell(b.without, 6, AnnPayment) - spread, Kopeck);
     for (int r = 6; r < b.with.rowCount() - 1; ++r) EXPECT_EQ(b.with.cellText(r, AnnPayment), b.with.cellText(6, AnnPayment));
     EXPECT_EQ(b.with.rowCount(), b.without.rowCount());
     EXPECT_EQ(b.savings.newPayment, Cell(b.with, 6, AnnPayment));
@@ -417,6 +423,72 @@ TEST(Prepayments, AnnuityVerdictIsTheLoansWithoutPrepayments) {
     EXPECT_NEAR(p.totals.totalPaid, 1022.20, 1e-9);
 }
 
+// A prepayment of either kind never moves the last month later and never
+// makes the loan dearer, whatever the loan: one that ends before its term
+// (its interest at the rate x 30 / 365 while the payment follows the rate /
+// 12), desired-payment mode with its short last month, fees, yearly
+// commissions, monthly repeats, one kopeck, and "уменьшить платеж" after
+// "уменьшить срок". Each of these lengthened the loan or cost more when the
+// lowered payment was spread over the months left to the term entered.
+TEST(Prepayments, NeverEndLaterNorCostMore) {
+    LoanTerms yearly = WithFee(Loan("250000", "60", "17,5"), "0,3");
+    yearly.commissionMode = CommissionMode::Yearly;
+    yearly.firstYearCommission = "2000";
+    yearly.laterYearsCommission = "700";
+    const LoanTerms loans[] = {
+        Loan("100000", "600", "12"),
+        Loan("1000000", "360", "20"),
+        WithFee(Loan("300000", "600", "12"), "0,1"),
+        Loan("100000", "12", "12"),
+        WithFee(WithDesiredPayment(Loan("100000", "12", "12"), "5000"), "0,5"),
+        yearly,
+        Loan("1200", "12", "0"),
+        WithFee(Loan("1000", "7", "99"), "1,999"),
+    };
+    const std::vector<std::vector<Prepayment>> plans = {
+        {{60, 10000, Lower}},
+        {{12, 5000, Lower}},
+        {{419, 1, Lower}},
+        {{1, 0.01, Lower, true}},
+        {{1, 1000, Lower}},
+        {{2, 20, Lower, true}},
+        {{3, 500, Term}, {5, 700, Lower}},
+        {{1, 30000, Term}, {2, 100, Lower}},
+        {{10, 500, Term, true}},
+    };
+    for (const LoanTerms& loan : loans)
+        for (const auto& plan : plans)
+            for (const bool annuity : {true, false}) {
+                const LoanTerms terms = Dated(loan);
+                if (!annuity && terms.paymentMode == PaymentMode::Payment) continue;
+                SCOPED_TRACE((annuity ? "annuity " : "differentiated ") + terms.amount + " " + terms.termMonths + " " +
+                             terms.yearlyRatePercent + " prepaid in month " + std::to_string(plan.front().month));
+                Built b;
+                Build(b, annuity, terms, plan);
+                EXPECT_LE(b.with.rowCount(), b.without.rowCount()) << "the last month moved later";
+                EXPECT_GE(b.savings.monthsSaved, 0);
+                EXPECT_GE(b.savings.interestSaved, 0) << "the loan cost more";
+                if (annuity)
+                    ExpectAnnuityInvariants(b.with, NumberFromText(terms.amount));
+                else
+                    ExpectDifferentiatedInvariants(b.with, NumberFromText(terms.amount));
+            }
+}
+
+// "Уменьшить платеж" keeps the month the schedule as it stands ends in: a
+// 600-month loan at 12 % ends in month 420, and so does it after 10 000
+// prepaid in month 60, with a lower payment and less paid.
+TEST(Prepayments, LowerPaymentKeepsTheMonthTheScheduleEndsIn) {
+    Built b;
+    BuildAnnuity(b, Dated(Loan("100000", "600", "12")), {{60, 10000, Lower}});
+    EXPECT_EQ(b.without.rowCount() - 1, 420);
+    EXPECT_EQ(b.with.rowCount() - 1, 420);
+    EXPECT_GT(b.savings.interestSaved, 10000) << b.savings.interestSaved;
+    ASSERT_TRUE(b.savings.paymentLowerBy);
+    EXPECT_GT(*b.savings.paymentLowerBy, 0);
+    EXPECT_EQ(Cell(b.with, 420, AnnDebt), 0);
+}
+
 TEST(PrepaymentPlan, LaysThePrepaymentsOutByMonth) {
     const PrepaymentPlan plan({{3, 100, Term}, {3, 50.5, Lower}, {598, 10, Term, true}, {0, 7, Term},
                                {601, 7, Term}, {4, 0, Lower}, {5, -1, Term}, {2, 0.1, Term}, {2, 0.2, Term}});
@@ -440,11 +512,11 @@ TEST(PrepaymentSavings, Line) {
         PrepaymentSavings savings;
         const char* line;
     } rows[] = {
-        {{12345.67, 7, {}, {}}, "Экономия на процентах: 12\u00a0345,67 руб., срок короче на 7 мес."},
-        {{16.5, 0, 77, 33}, "Экономия на процентах: 16,50 руб., платеж ниже на 33,00 руб."},
-        {{100, 2, 50, 1234.5}, "Экономия на процентах: 100,00 руб., срок короче на 2 мес., платеж ниже на 1\u00a0234,50 руб."},
-        {{0, 0, 10, 0}, "Экономия на процентах: 0,00 руб."},
-        {{0, 0, {}, {}}, "Экономия на процентах: 0,00 руб."},
+        {{12345.67, 7, {}, {}}, "Экономия на процентах и комиссиях: 12\u00a0345,67 руб., срок короче на 7 мес."},
+        {{16.5, 0, 77, 33}, "Экономия на процентах и комиссиях: 16,50 руб., платеж ниже на 33,00 руб."},
+        {{100, 2, 50, 1234.5}, "Экономия на процентах и комиссиях: 100,00 руб., срок короче на 2 мес., платеж ниже на 1\u00a0234,50 руб."},
+        {{0, 0, 10, 0}, "Экономия на процентах и комиссиях: 0,00 руб."},
+        {{0, 0, {}, {}}, "Экономия на процентах и комиссиях: 0,00 руб."},
     };
     for (const auto& row : rows) EXPECT_EQ(SavingsLine(row.savings), row.line);
 }

@@ -72,7 +72,7 @@ TEST_F(Summary, PlainTextIsWhatTheWindowsShow) {
                                    "Кредит на 12 мес.",
                                    "Первый платеж: 9384,88",
                                    "Вся сумма выплат банку: 112521,13",
-                                   "Все выплаченные проценты и комиссии: 12521,12",
+                                   "Все выплаченные проценты и комиссии: 12521,13",
                                    "При таких условиях Ваш доход должен быть не меньше чем: 23460",
                                    "Эту сумму банк Вам сможет дать",
                                    "Полная стоимость кредита (ПСК): 22,687 % годовых",
@@ -84,7 +84,7 @@ TEST_F(Summary, PlainTextIsWhatTheWindowsShow) {
 TEST_F(Summary, JsonIsOneObjectWithEveryKey) {
     ASSERT_EQ(Run(AnnuityWithFee + QStringList{"--json"}), 0) << err.toStdString();
     EXPECT_EQ(out, "{\"kind\": \"annuity\", \"amount\": 100000.00, \"months\": 12, \"first_payment\": 9384.88, "
-                   "\"total_paid\": 112521.13, \"interest_and_fees\": 12521.12, \"min_income\": 23460.00, "
+                   "\"total_paid\": 112521.13, \"interest_and_fees\": 12521.13, \"min_income\": 23460.00, "
                    "\"approved\": true, \"verdict\": \"Эту сумму банк Вам сможет дать\", \"psk_percent\": 22.687, "
                    "\"psk_amount\": 12521.13}\n");
 
@@ -102,6 +102,95 @@ TEST_F(Summary, JsonIsOneObjectWithEveryKey) {
     EXPECT_EQ(Json({"annuity", "--amount", "100000", "--term", "12", "--rate", "12"}).value("psk_percent").toDouble(), 12.0);
     EXPECT_EQ(Json({"differentiated", "--amount", "100000", "--term", "12", "--rate", "12"}).value("psk_percent").toDouble(),
               12.167);
+}
+
+// The borrower pays the schedule: its payments' sum is the total paid, and
+// what it pays beyond the loan is one figure, the overpayment and the ПСК in
+// money alike, for either kind, with and without fees, commissions and
+// prepayments of either sort.
+TEST_F(Summary, OneOverpaymentEverywhere) {
+    const QStringList loans[] = {
+        {"--amount", "100000", "--term", "12", "--rate", "12"},
+        {"--amount", "100000", "--term", "12", "--rate", "12", "--fee1", "0,5"},
+        {"--amount", "300000", "--term", "600", "--rate", "12", "--fee1", "0,1"},
+        {"--amount", "100000", "--term", "12", "--rate", "0"},
+        {"--amount", "777777", "--term", "37", "--rate", "19,9", "--fee1", "0,3", "--fee2", "0,2"},
+    };
+    const QStringList prepayments[] = {{}, {"--prepay", "3:10000"}, {"--prepay", "2:500:payment:monthly"}};
+    for (const char* kind : {"annuity", "differentiated"})
+        for (const QStringList& loan : loans)
+            for (const QStringList& prepay : prepayments) {
+                const QStringList args = QStringList{kind} + loan + prepay;
+                SCOPED_TRACE(args.join(' ').toStdString());
+                const QJsonObject j = Json(args);
+                const double amount = j.value("amount").toDouble();
+                const double overpayment = j.value("interest_and_fees").toDouble();
+                EXPECT_NEAR(j.value("total_paid").toDouble() - amount, overpayment, 1e-6);
+                EXPECT_NEAR(j.value("psk_amount").toDouble(), overpayment, 1e-6);
+                // The same figure the export's schedule sums to.
+                const QStringList lines = Export(args);
+                double paid = 0;
+                const int column = QString(kind) == "annuity" ? 2 : 6;
+                for (const QString& line : lines) {
+                    const QStringList cells = line.split('\t');
+                    bool month = false;
+                    cells.value(0).toInt(&month);
+                    if (month && cells.size() > column) paid += NumberFromText(cells[column].toStdString());
+                }
+                EXPECT_NEAR(Round2(paid), j.value("total_paid").toDouble(), 1e-6);
+            }
+}
+
+// Figures a borrower met that contradicted themselves: a lowered payment that
+// lengthened the loan and cost more, a 0 % loan left unpaid or with no
+// ПСК, a last payment larger than the debt.
+TEST_F(Summary, FiguresABorrowerCanTrust) {
+    const struct {
+        const char* name;
+        QStringList args;
+        int months;
+        double totalPaid;  // where worked out by hand; < 0: not checked
+        double pskPercent; // < 0: not checked
+    } cases[] = {
+        {"a 600-month loan that ends in month 420, payment lowered",
+         {"annuity", "--amount", "100000", "--term", "600", "--rate", "12", "--date", "01.02.2026", "--prepay",
+          "60:10000:payment"},
+         420, -1, -1},
+        {"a 20 % mortgage ending before its term", {"annuity", "--amount", "1000000", "--term", "360", "--rate", "20",
+                                                   "--prepay", "12:5000:payment"},
+         253, -1, -1},
+        {"one rouble lowering the payment in month 419",
+         {"annuity", "--amount", "300000", "--term", "600", "--rate", "12", "--fee1", "0,1", "--prepay",
+          "419:1:payment"},
+         420, -1, -1},
+        {"a kopeck every month", {"annuity", "--amount", "100000", "--term", "12", "--rate", "12", "--prepay",
+                                  "1:0,01:payment:monthly"},
+         12, -1, -1},
+        {"desired-payment mode", {"annuity", "--amount", "100000", "--payment", "5000", "--rate", "12", "--fee1",
+                                  "0,5", "--prepay", "1:1000:payment"},
+         -1, -1, -1},
+        {"0 % repaid in full after a prepayment", {"annuity", "--amount", "100000", "--term", "12", "--rate", "0",
+                                                  "--prepay", "1:33333"},
+         8, 100000, 0},
+        {"0 % rounded to kopecks", {"annuity", "--amount", "100000", "--term", "12", "--rate", "0"}, 12, 99999.96, 0},
+        {"a one-month loan", {"annuity", "--amount", "50000", "--term", "1", "--rate", "12"}, 1, 50493.15, 12.0},
+        {"a desired payment above the loan", {"annuity", "--amount", "1000", "--payment", "5000", "--rate", "12"}, 1,
+         1009.86, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject j = Json(c.args);
+        if (c.months >= 0) EXPECT_EQ(j.value("months").toInt(), c.months);
+        // The payments are rounded to kopecks month by month, by less than
+        // half a kopeck each.
+        if (c.totalPaid >= 0) EXPECT_NEAR(j.value("total_paid").toDouble(), c.totalPaid, 0.005 * c.months);
+        if (c.pskPercent >= 0) EXPECT_DOUBLE_EQ(j.value("psk_percent").toDouble(-1), c.pskPercent);
+        if (j.contains("interest_saved")) {
+            EXPECT_GE(j.value("interest_saved").toDouble(), 0);
+            EXPECT_GE(j.value("months_saved").toInt(), 0);
+        }
+        EXPECT_FALSE(j.value("psk_percent").isNull()) << "every one of these loans is repaid";
+    }
 }
 
 // 600 payments of 100 at 0 % repay 60 000 of a million: no rate balances
@@ -165,7 +254,7 @@ TEST_F(Summary, AgreesWithTheExportedSchedule) {
 
 // With prepayments the summary is that of the schedule with them, as the
 // export writes it, and adds what they saved against the same loan without
-// them: the difference of the two exports' interest and of their months,
+// them: the difference of what the two exports pay and of their months,
 // and the payment from the month after the first prepayment that lowers it.
 TEST_F(Summary, PrepaymentsAddWhatTheySaved) {
     const QStringList loan{"annuity", "--amount", "100000", "--term", "24", "--rate", "12", "--date", "05.03.2026"};
@@ -179,9 +268,14 @@ TEST_F(Summary, PrepaymentsAddWhatTheySaved) {
     EXPECT_EQ(o.keys().size(), 14);
     EXPECT_EQ(o.value("months").toInt(), monthsWith);
     EXPECT_EQ(o.value("total_paid").toDouble(), number(with[13]));
-    EXPECT_EQ(o.value("interest_and_fees").toDouble(), number(with[14]));
+    // What the schedule pays beyond the loan; the export's own line sums
+    // the interest and fee columns, each month rounded, and may miss it by
+    // kopecks.
+    EXPECT_EQ(o.value("interest_and_fees").toDouble(), Round2(number(with[13]) - 100000));
+    EXPECT_NEAR(o.value("interest_and_fees").toDouble(), number(with[14]), 0.005 * monthsWith);
     EXPECT_EQ(o.value("months_saved").toInt(), monthsWithout - monthsWith);
-    EXPECT_DOUBLE_EQ(o.value("interest_saved").toDouble(), Round2(number(without[13]) - number(with[14])));
+    // The difference of what the two schedules pay in all.
+    EXPECT_DOUBLE_EQ(o.value("interest_saved").toDouble(), Round2(number(without[12]) - number(with[13])));
     // Month 7, the first after the lowering, on line 22 + 7.
     EXPECT_EQ(o.value("new_first_payment").toDouble(), NumberFromText(with[29].split('\t')[2].toStdString()));
     EXPECT_LT(o.value("new_first_payment").toDouble(), NumberFromText(without[28].split('\t')[2].toStdString()));
@@ -190,7 +284,7 @@ TEST_F(Summary, PrepaymentsAddWhatTheySaved) {
     const QStringList lines = out.split('\n');
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines[10], with[12]);
-    EXPECT_TRUE(lines[11].startsWith("Экономия на процентах: ")) << lines[11].toStdString();
+    EXPECT_TRUE(lines[11].startsWith("Экономия на процентах и комиссиях: ")) << lines[11].toStdString();
     EXPECT_TRUE(lines[11].contains(QStringLiteral(", платеж ниже на "))) << lines[11].toStdString();
 
     // Only shortening prepayments: no new payment.

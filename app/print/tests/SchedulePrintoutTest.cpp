@@ -155,16 +155,23 @@ TEST(SchedulePrintout, FullCreditCostOfRealSchedules) {
     EXPECT_EQ(differentiated.pages.size(), 11u);
 }
 
-// Prepayments: listed in the right half beside the terms, a title and a
-// line a prepayment in month order; more than five take four lines and one
-// that says how many more. The differentiated term is then the table's
-// month count. Without prepayments the right half stays empty.
-TEST(SchedulePrintout, PrepaymentsListedBesideTheTerms) {
-    const std::vector<Prepayment> prepayments = {{5, 1000.5, PrepaymentKind::LowerPayment, true}, {3, 400}};
+// Prepayments: listed as paid in the right half beside the terms, a title
+// and a line a run of months in month order (a prepayment above the debt
+// at what it paid, one that paid nothing not at all); up to ten lines, more
+// taking nine and one that says how many more. The term is the loan's own
+// with the schedule's months beside it, and the line of savings stands
+// under the terms, the title and the table 4 mm lower. Without prepayments
+// the right half stays empty and the layout as it was.
+TEST(SchedulePrintout, PrepaymentsListedAsPaidBesideTheTerms) {
+    const std::vector<Prepayment> entered = {{5, 1000.5, PrepaymentKind::LowerPayment, true}, {3, 400}, {12, 50}};
+    PrepaymentSavings savings;
+    savings.interestSaved = 123.45;
+    savings.monthsSaved = 3;
+    savings.paid = {{3, 400, false}, {5, 1000.5, true}, {6, 1000.5, true}, {7, 1000.5, true}, {8, 750.25, true}};
     RecordingPrinter annuity(Width), differentiated(Width), plain(Width);
     PlainTable table = Schedule(9);
-    PrintAnnuitySchedule(annuity, Terms(), Totals(), table, prepayments);
-    PrintDifferentiatedSchedule(differentiated, Terms(), Results(), table, prepayments);
+    PrintAnnuitySchedule(annuity, Terms(), Totals(), table, entered, savings);
+    PrintDifferentiatedSchedule(differentiated, Terms(), Results(), table, entered, savings);
     PrintDifferentiatedSchedule(plain, Terms(), Results(), table);
     // The texts right of the terms above the table, top to bottom.
     const auto rightHalf = [](const RecordingPrinter& printer) {
@@ -175,24 +182,35 @@ TEST(SchedulePrintout, PrepaymentsListedBesideTheTerms) {
     };
     using Lines = std::vector<std::pair<double, QString>>;
     const Lines listed = {{15, "Досрочные платежи:"},
-                          {19, "в 3 мес. 400 руб. (уменьшить срок)"},
-                          {23, "с 5 мес. ежемесячно 1000,5 руб. (уменьшить платеж)"}};
-    for (const RecordingPrinter* printer : {&annuity, &differentiated}) {
+                          {19, "в 3 мес. 400,00 руб. (уменьшить срок)"},
+                          {23, "с 5 по 7 мес. ежемесячно 1\u00a0000,50 руб. (уменьшить платеж)"},
+                          {27, "в 8 мес. 750,25 руб. (уменьшить платеж)"}};
+    for (const auto& [printer, term] :
+         {std::pair{&annuity, "На 12 мес., по графику с досрочными платежами 9 мес."},
+          std::pair{&differentiated, "На 012 мес., по графику с досрочными платежами 9 мес."}}) {
         EXPECT_EQ(rightHalf(*printer), listed);
-        EXPECT_EQ(printer->pages[0].textsAt(23)[0].text, "На 9 мес.");
+        EXPECT_EQ(printer->pages[0].textsAt(23)[0].text, term);
+        ASSERT_EQ(printer->pages[0].textsAt(61).size(), 1u);
+        EXPECT_EQ(printer->pages[0].textsAt(61)[0].text,
+                  "Экономия на процентах и комиссиях: 123,45 руб., срок короче на 3 мес.");
+        EXPECT_EQ(printer->pages[0].textsAt(67).size(), 1u) << "the title under the savings";
+        EXPECT_EQ(MonthsOn(printer->pages[0]).front(), (std::pair<int, double>{1, 78}));
     }
     EXPECT_TRUE(rightHalf(plain).empty());
     EXPECT_EQ(plain.pages[0].textsAt(23)[0].text, "На 012 мес.");
+    EXPECT_TRUE(plain.pages[0].textsAt(61).empty());
+    EXPECT_EQ(MonthsOn(plain.pages[0]).front(), (std::pair<int, double>{1, 74}));
 
-    for (const auto& [count, last] : {std::pair{5, "в 5 мес. 100 руб. (уменьшить срок)"}, std::pair{6, "и еще 2"}}) {
-        std::vector<Prepayment> many;
-        for (int m = 1; m <= count; ++m) many.push_back({m, 100});
+    // Ten lines fit; eleven take nine and one that says how many more.
+    for (const auto& [count, last] : {std::pair{10, "в 19 мес. 100,00 руб. (уменьшить срок)"}, std::pair{11, "и еще 2"}}) {
+        PrepaymentSavings every;
+        for (int m = 1; m <= count; ++m) every.paid.push_back({2 * m - 1, 100, false});
         RecordingPrinter printer(Width);
-        PrintAnnuitySchedule(printer, Terms(), Totals(), table, many);
+        PrintAnnuitySchedule(printer, Terms(), Totals(), table, {{1, 100}}, every);
         const Lines lines = rightHalf(printer);
-        ASSERT_EQ(lines.size(), 6u) << count;
-        EXPECT_EQ(lines[4].second, "в 4 мес. 100 руб. (уменьшить срок)");
-        EXPECT_EQ(lines[5], (std::pair<double, QString>{35, last})) << count;
+        ASSERT_EQ(lines.size(), 11u) << count;
+        EXPECT_EQ(lines[9].second, "в 17 мес. 100,00 руб. (уменьшить срок)");
+        EXPECT_EQ(lines[10], (std::pair<double, QString>{55, last})) << count;
     }
 }
 

@@ -40,6 +40,12 @@ QString Money(double value) { return QString::fromStdString(MoneyText(value)); }
 double GridNumber(Cellaro& grid, int row, int col) { return NumberFromText(grid.TextMatrix(row, col).toStdString()); }
 // The number a window's result text ends with ("Вся сумма выплат банку 106521,13").
 double Trailing(const QString& text) { return NumberFromText(text.section(' ', -1).toStdString()); }
+// The sum of a grid's column over its months, as the borrower pays it.
+double ColumnSum(Cellaro& grid, int col) {
+    double sum = 0;
+    for (int row = 1; row < grid.Rows(); ++row) sum += GridNumber(grid, row, col);
+    return Round2(sum);
+}
 
 QTableWidget& Table(CompareForm& form) { return *form.findChild<QTableWidget*>("CompareTable"); }
 QString Text(CompareForm& form, int row, int column) { return Table(form).item(row, column)->text(); }
@@ -89,7 +95,10 @@ TEST(CompareForm, FiguresMatchTheScheduleWindowsToTheKopeck) {
         EXPECT_EQ(Text(form, 1, 1), Money(GridNumber(a, 1, 2)));
         EXPECT_EQ(Text(form, 2, 1), Money(GridNumber(a, am, 2)));
         EXPECT_EQ(Text(form, 3, 1), Money(Trailing(annuity.findChild<QLabel*>("Label3")->text())));
-        EXPECT_EQ(Text(form, 4, 1), Money(Trailing(annuity.findChild<QLabel*>("Label4")->text())));
+        // What the schedule pays beyond the loan (the window's interest
+        // total sums the interest column instead and may miss it by kopecks).
+        const double amount = NumberFromText(main.fields.annuityTerms().amount);
+        EXPECT_EQ(Text(form, 4, 1), Money(Trailing(annuity.findChild<QLabel*>("Label3")->text()) - amount));
         // The full cost as the schedule window's own line shows it.
         const auto pskOf = [](const QWidget& window) { return window.findChild<QLabel*>("LabelPSK")->text(); };
         EXPECT_TRUE(pskOf(annuity).endsWith(QStringLiteral(": ") + Text(form, 5, 1).remove(QStringLiteral(" %"))) ||
@@ -102,8 +111,10 @@ TEST(CompareForm, FiguresMatchTheScheduleWindowsToTheKopeck) {
         EXPECT_EQ(Text(form, 0, 2), QString::number(dm));
         EXPECT_EQ(Text(form, 1, 2), Money(GridNumber(d, 1, 6)));
         EXPECT_EQ(Text(form, 2, 2), Money(GridNumber(d, dm, 6)));
-        EXPECT_EQ(Text(form, 3, 2), Money(NumberFromText(results.totalPaid)));
-        EXPECT_EQ(Text(form, 4, 2), Money(NumberFromText(results.interestAndFees)));
+        // The schedule's own sums (the frame's totals come from a formula).
+        EXPECT_EQ(Text(form, 3, 2), Money(ColumnSum(d, 6)));
+        EXPECT_EQ(Text(form, 4, 2),
+                  Money(ColumnSum(d, 6) - NumberFromText(main.fields.differentiatedTerms(Today()).amount)));
         EXPECT_TRUE(pskOf(differentiated).endsWith(QStringLiteral(": ") + Text(form, 5, 2).remove(QStringLiteral(" %"))) ||
                     pskOf(differentiated).endsWith(QStringLiteral(": ") + Text(form, 5, 2) + QStringLiteral(" годовых")))
             << pskOf(differentiated).toStdString() << " / " << Text(form, 5, 2).toStdString();
@@ -185,13 +196,13 @@ TEST(CompareForm, ALoanWithoutScheduleSaysWhyAndOnlyTheOtherIsCharted) {
 TEST(CompareForm, MarksTheLargerOverpaymentAndKeepsEachLoansColour) {
     FakeMainWindow main;
     CompareForm form(main.fields);
-    EXPECT_EQ(form.findChild<QLabel*>("CompareWords")->text(), "Дифференцированный дешевле на 21,12 руб.");
+    EXPECT_TRUE(form.findChild<QLabel*>("CompareWords")->text().startsWith("Дифференцированный дешевле на 21,13 руб."));
     QTableWidget& table = Table(form);
     EXPECT_EQ(Text(form, 4, 0), "Проценты и комиссии");
     EXPECT_TRUE(table.item(4, 1)->font().bold());
     EXPECT_FALSE(table.item(4, 2)->font().bold());
     EXPECT_FALSE(table.item(3, 1)->font().bold());
-    EXPECT_EQ(Text(form, 4, 3), "+21,12");
+    EXPECT_EQ(Text(form, 4, 3), "+21,13");
 
     const QColor blue = ChartColourIn(ChartColour::Blue, form.palette());
     const QColor orange = ChartColourIn(ChartColour::Orange, form.palette());
@@ -231,10 +242,24 @@ TEST(CompareForm, PrintsOnePageWithTheTableAndBothCharts) {
     EXPECT_EQ(PdfPageCount(path), 1);
     const QString page = PdfPageText(path, 1);
     for (const char* text : {"Сравнение кредитов", "Аннуитетный", "Дифференцированный", "Проценты и комиссии",
-                             "Дифференцированный дешевле на 21,12 руб.", "Эту сумму банк"})
+                             "Дифференцированный дешевле на 21,13 руб.", "Эту сумму банк"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text;
     const QStringList images = PdfToolOutput("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2 + 2) << images.join('\n').toStdString();  // two heading lines, two pictures
+    // The charts are laid out at the size they print at: 3 pixels of the
+    // picture to a pixel of 1/96 inch, so their 8-point axis texts print at
+    // 8 points (drawn at the window's size and shrunk, they printed at about
+    // 5). pdfimages gives each picture's pixels per inch.
+    for (int i = 2; i < images.size(); ++i) {
+        const QStringList columns = images[i].split(' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 14) << images[i].toStdString();
+        EXPECT_LE(columns[12].toInt(), 300) << images[i].toStdString();
+        EXPECT_GE(columns[12].toInt(), 280) << images[i].toStdString();
+    }
+    // Each loan's conditions, so that the page can be matched to the offers.
+    for (const char* text : {"Аннуитетный: 100000 руб. на 12 мес. под 12 % годовых",
+                             "Дифференцированный: 100000 руб. на 12 мес. под 12 % годовых", "первый платеж"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(text))) << text << "\n" << page.toStdString();
 
     qputenv("HOME", savedHome);
     qputenv("XDG_CONFIG_HOME", savedConfig);
