@@ -129,6 +129,14 @@ TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheSchedul
     EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать",
                                                   "ПСК: 23,024 % годовых"}));
     EXPECT_TRUE(Get(QStringLiteral("deffPSK"))->toolTip().startsWith("Полная стоимость кредита (ПСК) — "));
+    // The totals come from a formula; their tooltip says so and gives what
+    // the schedule, each month rounded to kopecks, pays.
+    for (const char* total : {"deffALLsummBANK", "deffITOGOzaPOLZkred"})
+        EXPECT_EQ(Get(QString::fromLatin1(total))->toolTip(),
+                  "Итог по формуле для всего срока. По графику платежей, где каждый месяц округлен до копеек, "
+                  "выплачивается 1\u00a0125,00 руб., переплата 125,00 руб.; они могут отличаться от итога на несколько "
+                  "копеек.")
+            << total;
     EXPECT_EQ(Text("xod"), QStringLiteral("5"));
     EXPECT_EQ(form->differentiatedResults().totalPaid, "1125");
     EXPECT_TRUE(Button("deffGRAFPLAT")->isEnabled());

@@ -38,6 +38,17 @@ TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
                       Child<QLineEdit>(*window, "annXrenVam").text(),
                   batchLines[17]);
         EXPECT_TRUE(Child(*window, "PRINTGRAF2").isEnabled());
+        // The interest total sums its columns; its tooltip says so and gives
+        // what the schedule pays beyond the loan.
+        const double totalPaid =
+            NumberFromText(Child<QLabel>(*window, "Label3").text().section(' ', -1).toStdString());
+        // (with the debt a loan of 600 payments too small leaves unpaid)
+        Cellaro& grid = window->grid();
+        const double debtLeft = NumberFromText(grid.TextMatrix(grid.Rows() - 1, 6).toStdString());
+        const double overpayment = Round2(totalPaid - NumberFromText(main.fields.annuityTerms().amount) + debtLeft);
+        const QString note = Child<QLabel>(*window, "Label4").toolTip();
+        EXPECT_TRUE(note.startsWith("Сумма столбцов")) << note.toStdString();
+        EXPECT_TRUE(note.contains(QString::fromStdString(MoneyText(overpayment)) + " руб.")) << note.toStdString();
     } else {
         EXPECT_EQ(main.calls, QStringList{"deffGRAFPLAT off"});
         EXPECT_TRUE(Child(*window, "PRINTGRAF").isEnabled());
