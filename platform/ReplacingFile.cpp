@@ -240,3 +240,10 @@ bool ReplacingFile::Fail(const QString& reason) {
 }
 
 bool ReplacingFile::FailWithErrno(int code) { return Fail(SystemReasonText(code)); }
+
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* error) {
+    ReplacingFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error) *error = file.error();
+    return written;
+}

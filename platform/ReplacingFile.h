@@ -81,3 +81,8 @@ private:
     std::unique_ptr<Temporary> temporary_;
     QByteArray buffer_;
 };
+
+// Replaces the file at `path` with `bytes` through a ReplacingFile. False
+// with `error` set (one line, as ReplacingFile::error) when it failed; the
+// old file is then as it was.
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* error = nullptr);

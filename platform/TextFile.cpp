@@ -24,10 +24,7 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
         bytes += Encode(line);
         bytes += "\r\n";
     }
-    ReplacingFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error) *error = file.error();
-    return written;
+    return ReplaceFileContents(path, bytes, error);
 }
 
 std::optional<QStringList> ReadLines(const QString& path, QString* error) {

@@ -19,6 +19,7 @@ packages=(
   libmuparser-dev
   clang libclang-rt-14-dev
   qt6-charts-dev qt6-translations-l10n
+  libxlsxwriter-dev python3-openpyxl
   lintian appstream groff bash-completion dpkg-dev file fakeroot
 )
 

@@ -2,15 +2,24 @@
 
 #include "BatchSchedule.h"
 #include "OneLineText.h"
+#include "LoanSummary.h"
 #include "ScheduleExport.h"
+#include "ScheduleFile.h"
 
 #include <QDir>
 
 const BatchCommand& ExportCommand() {
     static const BatchCommand command{
-        "export", "записать график платежей в текстовый файл (Windows-1251, CR LF)", "--out",
-        "файл выгрузки вместо pav6-annplat.txt или pav6-deffplat.txt на рабочем столе",
-        AnnuityExportFileName, DifferentiatedExportFileName};
+        "export",
+        "записать график платежей в файл (текст Windows-1251 или --format)",
+        "--out",
+        "файл выгрузки вместо pav6-annplat.txt или pav6-deffplat.txt на рабочем столе (с --format — с его "
+        "расширением)",
+        AnnuityExportFileName,
+        DifferentiatedExportFileName,
+        nullptr,
+        nullptr,
+        /*takesFormat=*/true};
     return command;
 }
 
@@ -28,7 +37,17 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             : DifferentiatedExportLines(schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate),
                                         schedule.results, schedule.table, schedule.prepayments);
     QString error;
-    if (!WriteExport(schedule.outPath, lines, &error)) {
+    bool written = false;
+    if (schedule.format == ScheduleFileFormat::Text) {
+        written = WriteExport(schedule.outPath, lines, &error);
+    } else {
+        const LoanTerms terms = schedule.annuity
+                                    ? schedule.fields.annuityTerms()
+                                    : schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate);
+        const ScheduleDocument document = MakeScheduleDocument(SummarizeLoan(schedule), terms, schedule.table);
+        written = WriteScheduleFile(schedule.outPath, schedule.format, document, lines, &error);
+    }
+    if (!written) {
         BatchSay(ExportCommand(), err, error);
         return 1;
     }

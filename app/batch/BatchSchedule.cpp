@@ -32,6 +32,7 @@ struct Request {
     std::optional<int> ratio;
     std::optional<Date> date;
     bool switchGiven = false;
+    ScheduleFileFormat format = ScheduleFileFormat::Text;
     std::vector<std::pair<QString, Prepayment>> prepayments;  // each with its text, in the order given
 };
 
@@ -147,6 +148,11 @@ Request Parse(const QStringList& args, const BatchCommand& command) {
             request.settingsPath = value;
         } else if (option == outputOption) {
             request.outPath = value;
+        } else if (option == QLatin1String("--format")) {
+            const std::optional<ScheduleFileFormat> format = ScheduleFileFormatOf(value);
+            if (!format)
+                throw UsageError{QStringLiteral("--format: допустимо txt, csv, xlsx или json, а не «%1»").arg(value)};
+            request.format = *format;
         } else if (option == QLatin1String("--ratio")) {
             bool ok = false;
             const int ratio = value.toInt(&ok);
@@ -234,6 +240,11 @@ std::vector<OptionHelp> BatchOptions(const BatchCommand& command) {
     if (command.outputOption)
         options.push_back({QString::fromLatin1(command.outputOption), QStringLiteral("ФАЙЛ"),
                            only + QString::fromUtf8(command.outputText)});
+    if (command.takesFormat)
+        options.push_back({QStringLiteral("--format"), QStringLiteral("ФОРМАТ"),
+                           only + QStringLiteral("формат файла: txt — текст Windows-1251, как в окне (по умолчанию), "
+                                                 "csv — UTF-8 с «;» для таблиц в русской локали, xlsx — книга Excel, "
+                                                 "json — один объект для программ")});
     if (command.switchOption)
         options.push_back({QString::fromLatin1(command.switchOption), QString(), only + QString::fromUtf8(command.switchText)});
     for (const InputField& field : InputFieldTable()) {
@@ -295,7 +306,11 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
             request.kind == LoanKind::Annuity ? command.annuityFileName : command.differentiatedFileName;
         if (path.isEmpty() && defaultFile) {
             QString error;
-            path = DesktopFilePath(defaultFile, &error);
+            QString fileName = QString::fromLatin1(defaultFile);
+            if (command.takesFormat)
+                fileName = fileName.section(QLatin1Char('.'), 0, -2) + QLatin1Char('.') +
+                           ScheduleFileExtension(request.format);
+            path = DesktopFilePath(fileName.toLatin1().constData(), &error);
             if (path.isEmpty()) {
                 say(error);
                 return 1;
@@ -331,6 +346,7 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
     schedule.annuity = request.kind == LoanKind::Annuity;
     schedule.fields = fields;
     schedule.outPath = path;
+    schedule.format = request.format;
     schedule.switchGiven = request.switchGiven;
     PlainTable& table = schedule.table;
     try {

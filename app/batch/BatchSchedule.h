@@ -11,6 +11,7 @@
 #include "PlainTable.h"
 #include "Prepayment.h"
 #include "PrepaymentSavings.h"
+#include "ScheduleFileFormat.h"
 
 #include <QByteArray>
 #include <QList>
@@ -34,6 +35,10 @@ struct BatchCommand {
     const char* differentiatedFileName = nullptr;
     const char* switchOption = nullptr;  // such as "--json"
     const char* switchText = nullptr;
+    // The command takes --format txt|csv|xlsx|json: the format of the file
+    // it writes, whose default name on the desktop then takes the format's
+    // extension.
+    bool takesFormat = false;
 };
 
 // The words that name the loan kind, the first word after the command.
@@ -56,6 +61,7 @@ struct BatchSchedule {
     std::vector<Prepayment> prepayments;  // in the order given
     PrepaymentSavings savings;            // against the same loan without them
     QString outPath;                // checked; empty when not given and the command has no default file
+    ScheduleFileFormat format = ScheduleFileFormat::Text;  // --format
     bool switchGiven = false;       // the command's switch option was given
 };
 

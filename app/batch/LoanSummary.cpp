@@ -1,5 +1,7 @@
 #include "LoanSummary.h"
 
+#include "BatchSchedule.h"
+
 #include "DifferentiatedSchedule.h"
 #include "FullCreditCostLine.h"
 #include "PrepaymentInput.h"
@@ -18,7 +20,8 @@ QString Money(double value) { return Q(TextFromNumber(Round2(value))); }
 // A JSON number with exactly `decimals` decimals after a decimal point.
 QString JsonNumber(double value, int decimals) { return Q(FixedText(value, decimals, '.')); }
 
-// A JSON string: quotes, backslashes and control characters escaped.
+}  // namespace
+
 QString JsonString(const QString& text) {
     QString quoted = QStringLiteral("\"");
     for (const QChar c : text) {
@@ -32,14 +35,11 @@ QString JsonString(const QString& text) {
     return quoted + QLatin1Char('"');
 }
 
-}  // namespace
-
-LoanSummary SummarizeLoan(BatchSchedule& schedule) {
+LoanSummary SummarizeSchedule(bool annuity, const LoanTerms& terms, ScheduleTable& table, const AnnuityTotals& totals,
+                              const DifferentiatedResults& results, const std::vector<Prepayment>& prepayments,
+                              const PrepaymentSavings& savings) {
     LoanSummary s;
-    s.annuity = schedule.annuity;
-    const LoanTerms terms = schedule.annuity ? schedule.fields.annuityTerms()
-                                             : schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate);
-    PlainTable& table = schedule.table;
+    s.annuity = annuity;
     s.amount = NumberFromText(terms.amount);
     s.months = table.rowCount() - 1;
     s.firstPayment =
@@ -58,19 +58,24 @@ LoanSummary SummarizeLoan(BatchSchedule& schedule) {
     s.fullCreditCost = FullCreditCostPercent(flows);
     s.fullCreditCostAmount = Round2(FullCreditCostAmount(flows));
     if (s.annuity) {
-        const AnnuityTotals& totals = schedule.totals;
         s.minimumIncome = NumberFromText(totals.minimumIncome);
         s.approved = totals.verdict == Verdict::Give;
         s.verdict = totals.verdictText;
     } else {
-        const DifferentiatedResults& results = schedule.results;
         s.minimumIncome = NumberFromText(results.minimumIncome);
         s.approved = results.verdict == Verdict::Give;
         s.verdict = results.verdictText;
     }
-    s.prepayments = schedule.prepayments;
-    s.savings = schedule.savings;
+    s.prepayments = prepayments;
+    s.savings = savings;
     return s;
+}
+
+LoanSummary SummarizeLoan(BatchSchedule& schedule) {
+    const LoanTerms terms = schedule.annuity ? schedule.fields.annuityTerms()
+                                             : schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate);
+    return SummarizeSchedule(schedule.annuity, terms, schedule.table, schedule.totals, schedule.results,
+                             schedule.prepayments, schedule.savings);
 }
 
 QStringList SummaryLines(const LoanSummary& s) {

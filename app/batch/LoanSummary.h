@@ -3,7 +3,12 @@
 // schedule for `orvel summary`, and their two forms: Russian lines as a user
 // reads them, and one JSON object for programs.
 
-#include "BatchSchedule.h"
+#include "AnnuitySchedule.h"
+#include "DifferentiatedCalculation.h"
+#include "LoanTerms.h"
+#include "Prepayment.h"
+#include "PrepaymentSavings.h"
+#include "ScheduleTable.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+struct BatchSchedule;
 
 struct LoanSummary {
     bool annuity = true;
@@ -30,8 +37,14 @@ struct LoanSummary {
     PrepaymentSavings savings;
 };
 
-// The summary of a schedule that PrepareBatchSchedule computed. Throws
-// VbError where a figure does not read as a number.
+// The summary of a built schedule of `terms` with its window's results:
+// `totals` for an annuity, `results` for a differentiated loan (the other
+// is not read). Throws VbError where a figure does not read as a number.
+LoanSummary SummarizeSchedule(bool annuity, const LoanTerms& terms, ScheduleTable& table, const AnnuityTotals& totals,
+                              const DifferentiatedResults& results, const std::vector<Prepayment>& prepayments,
+                              const PrepaymentSavings& savings);
+
+// The summary of a schedule that PrepareBatchSchedule computed.
 LoanSummary SummarizeLoan(BatchSchedule& schedule);
 
 // The lines of the plain-text form, numbers with the decimal comma as the
@@ -46,3 +59,6 @@ QStringList SummaryLines(const LoanSummary& summary);
 // the first prepayment that lowered it, null without one); amounts with 2
 // decimals after a decimal point.
 QString SummaryJson(const LoanSummary& summary);
+
+// A JSON string: quotes, backslashes and control characters escaped.
+QString JsonString(const QString& text);

@@ -6,6 +6,7 @@
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
+#include "LoanSummary.h"
 #include "PrepaidDifferentiatedSchedule.h"
 #include "QtDate.h"
 #include "ScheduleExport.h"
@@ -26,9 +27,9 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     setObjectName(QStringLiteral("Form2"));
     CreateGrid(QStringLiteral("Cellaro1"), QStringLiteral("VScroll1"), 9015, 15);
     Label1 = CreateLabel(QStringLiteral("Label1"), 240, 6240, 3015, 495, Qt::AlignHCenter | Qt::AlignTop);
-    // One line in the bottom row, between the prepayment and chart buttons,
-    // level with their captions.
-    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 1680, 6960, 6120, 255);
+    // One line in the bottom row, between the prepayment and «Сохранить
+    // как…» buttons, level with their captions.
+    LabelPSK = CreateLabel(QStringLiteral("LabelPSK"), 1680, 6960, 4560, 255);
 
     DTPicker1 = new FirstPaymentDatePicker(this);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
@@ -42,6 +43,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
     CreateChartButton(QStringLiteral("ChartButton"), 7920, 6840, 1215, 495);
+    CreateSaveAsButton(6360, 6840, 1455, 495);
     // The button at the row's left; the line of savings across the window
     // under the row.
     CreatePrepaymentControls(240, 6840, 1335, 495, 240, 7380, 8895, 255);
@@ -148,10 +150,20 @@ std::vector<ScheduleMonth> Form2::ShownScheduleMonths() {
 }
 
 void Form2::SaveDifferentiatedSchedule() {
+    SaveToDesktop(*Command1, DifferentiatedExportFileName, ShownExportLines());
+}
+
+QStringList Form2::ShownExportLines() {
     GridScheduleTable table(grid());
-    const QStringList lines = DifferentiatedExportLines(
-        main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate), ResultsShown(), table, prepayments());
-    SaveToDesktop(*Command1, DifferentiatedExportFileName, lines);
+    return DifferentiatedExportLines(main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate),
+                                     ResultsShown(), table, prepayments());
+}
+
+ScheduleDocument Form2::ShownDocument() {
+    GridScheduleView shown(grid());
+    const LoanTerms terms = main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate);
+    return MakeScheduleDocument(
+        SummarizeSchedule(false, terms, shown, {}, ResultsShown(), prepayments(), savings()), terms, shown);
 }
 
 void Form2::PrintDifferentiatedSchedule() {

@@ -42,6 +42,8 @@ protected:
     void RestoreMainWindow() override;
     std::vector<ScheduleMonth> ShownScheduleMonths() override;
     void RebuildSchedule() override;
+    ScheduleDocument ShownDocument() override;
+    QStringList ShownExportLines() override;
 
 private:
     void Form_Activate();

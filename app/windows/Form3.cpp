@@ -4,6 +4,7 @@
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
 #include "GuardedStep.h"
+#include "LoanSummary.h"
 #include "OverpaymentNote.h"
 #include "PrepaidAnnuitySchedule.h"
 #include "ScheduleExport.h"
@@ -64,6 +65,7 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
                              QStringLiteral("Закрыть график платежей"), 7920, 7800, 1215, 495);
     // In the free space left of the print button.
     CreateChartButton(QStringLiteral("ChartButton"), 3840, 7800, 1215, 495);
+    CreateSaveAsButton(2280, 7800, 1455, 495);
     Text1 = HiddenField(this, QStringLiteral("Text1"));
     Text2 = HiddenField(this, QStringLiteral("Text2"));
     Text4 = HiddenField(this, QStringLiteral("Text4"));
@@ -146,16 +148,25 @@ void Form3::ShowTotals() {
         Label1->setPalette(red);
         Label1->setText(Q(totals_.negativeMessage));
         for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, LabelPSK, Label5, annINFO,
-                                                                annXrenVam, PRINTGRAF2, Command12, PrepayButton})
+                                                                annXrenVam, PRINTGRAF2, Command12, PrepayButton,
+                                                                SaveAsButton})
             hidden->hide();
     }
     SetScrollRange(grid().Rows() - 1);
 }
 
-void Form3::SaveAnnuitySchedule() {
+void Form3::SaveAnnuitySchedule() { SaveToDesktop(*Command12, AnnuityExportFileName, ShownExportLines()); }
+
+QStringList Form3::ShownExportLines() {
     GridScheduleTable table(grid());
-    const QStringList lines = AnnuityExportLines(main_.inputs().annuityTerms(), totals_, table, prepayments());
-    SaveToDesktop(*Command12, AnnuityExportFileName, lines);
+    return AnnuityExportLines(main_.inputs().annuityTerms(), totals_, table, prepayments());
+}
+
+ScheduleDocument Form3::ShownDocument() {
+    GridScheduleView shown(grid());
+    const LoanTerms terms = main_.inputs().annuityTerms();
+    return MakeScheduleDocument(SummarizeSchedule(true, terms, shown, totals_, {}, prepayments(), savings()), terms,
+                                shown);
 }
 
 void Form3::PrintAnnuitySchedule() {

@@ -45,6 +45,8 @@ protected:
     void RestoreMainWindow() override;
     std::vector<ScheduleMonth> ShownScheduleMonths() override;
     void RebuildSchedule() override;
+    ScheduleDocument ShownDocument() override;
+    QStringList ShownExportLines() override;
 
 private:
     void ShowTotals();

@@ -1,5 +1,7 @@
 #include "ScheduleWindow.h"
 
+#include "SaveScheduleAs.h"
+
 #include "DesktopFolder.h"
 #include "EnterPressesButtons.h"
 #include "FocusKeeper.h"
@@ -188,6 +190,14 @@ void ScheduleWindow::SaveToDesktop(QAbstractButton& button, const char* fileName
 
 void ScheduleWindow::PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print) {
     PrintFromWindow(*this, pdfFileName, QStringLiteral("График платежей сохранен"), print);
+}
+
+void ScheduleWindow::CreateSaveAsButton(int left, int top, int width, int height) {
+    SaveAsButton = CreateButton(QStringLiteral("SaveAsButton"), QStringLiteral("Сохранить как…"),
+                                QStringLiteral("Сохранить график в файл XLSX, CSV, JSON или текстовый, выбрав имя и папку"),
+                                left, top, width, height);
+    connect(SaveAsButton, &QPushButton::clicked, this,
+            [this] { SaveScheduleAs(*this, ShownDocument(), ShownExportLines()); });
 }
 
 void ScheduleWindow::CreatePrepaymentControls(int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,

@@ -16,6 +16,7 @@
 #include "Prepayment.h"
 #include "PrepaymentInput.h"
 #include "PrepaymentSavings.h"
+#include "ScheduleDocument.h"
 #include "ScheduleMonth.h"
 
 #include <QWidget>
@@ -101,6 +102,14 @@ protected:
     // went or why printing failed.
     void PrintOnDefaultPrinter(const char* pdfFileName, const std::function<void(Printer&)>& print);
 
+    // «Сохранить как…» beside «Сохранить»: the window's schedule in a file
+    // and format the user picks (SaveScheduleAs.h).
+    void CreateSaveAsButton(int left, int top, int width, int height);
+    // The schedule as shown, for «Сохранить как…»: its document and the
+    // text export's lines.
+    virtual ScheduleDocument ShownDocument() = 0;
+    virtual QStringList ShownExportLines() = 0;
+
     // The «Досрочно…» button and the line of savings, in twips.
     void CreatePrepaymentControls(int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight, int lineLeft,
                                   int lineTop, int lineWidth, int lineHeight);
@@ -114,6 +123,7 @@ protected:
     virtual void RebuildSchedule() = 0;
 
     QPushButton* PrepayButton = nullptr;
+    QPushButton* SaveAsButton = nullptr;
     QLabel* SavingsLabel = nullptr;
 
     // The window's own close button: closes the window, then restores the

@@ -5,6 +5,11 @@
 // printing to a PDF on the desktop where no printer is installed.
 #include "ScheduleWindowsFixture.h"
 
+#include "SaveScheduleAs.h"
+
+#include <QFileDialog>
+#include <QSettings>
+
 namespace {
 
 class WindowCases : public ScheduleWindows, public ::testing::WithParamInterface<WindowCase> {};
@@ -136,10 +141,73 @@ TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
         EXPECT_TRUE(message.isVisible());
         for (const char* name :
              {"Label2", "Label3", "Label4", "LabelPSK", "Label5", "annINFO", "annXrenVam", "PRINTGRAF2", "Command12",
-              "PrepayButton", "SavingsLabel"})
+              "PrepayButton", "SavingsLabel", "SaveAsButton"})
             EXPECT_FALSE(Child(window, name).isVisible()) << name;
         EXPECT_TRUE(Child(window, "Command22").isVisible());
         EXPECT_TRUE(window.grid().isVisible());
+    }
+}
+
+// «Сохранить как…»: Qt's file dialog with the formats, the name built from
+// the loan; the file written in the format chosen (its extension, else the
+// filter's); the folder and the format remembered for the next time.
+TEST_F(ScheduleWindows, SaveAsWritesTheChosenFormatAndRemembersIt) {
+    for (const bool annuity : {true, false}) {
+        SCOPED_TRACE(annuity ? "annuity" : "differentiated");
+        FakeMainWindow main;
+        auto window = Open(main, annuity);
+        window->show();
+        const LoanTerms terms = annuity ? main.fields.annuityTerms() : main.fields.differentiatedTerms(Today());
+        const QString folder = home.filePath(annuity ? "annuity" : "differentiated");
+        ASSERT_TRUE(QDir().mkpath(folder));
+
+        const auto openDialog = [&] {
+            // A dialog closed before is deleted when the event loop next runs.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(window->findChild<QFileDialog*>("SaveAsDialog"), nullptr);
+            QTest::mouseClick(&Child<QAbstractButton>(*window, "SaveAsButton"), Qt::LeftButton);
+            return window->findChild<QFileDialog*>("SaveAsDialog");
+        };
+        QFileDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters().size(), 4);
+        const QString name = QStringLiteral("Кредит %1 на %2 мес. %3 %")
+                                 .arg(QString::fromStdString(terms.amount), QString::fromStdString(terms.termMonths),
+                                      QString::fromStdString(terms.yearlyRatePercent));
+        // The first time: XLSX, the name from the loan.
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), name + ".xlsx");
+
+        // CSV by its filter, the name typed without an extension.
+        dialog->setDirectory(folder);
+        dialog->selectNameFilter(dialog->nameFilters()[1]);
+        emit dialog->filterSelected(dialog->nameFilters()[1]);
+        dialog->selectFile(folder + "/мой график");
+        static_cast<QDialog*>(dialog)->accept();  // as its «Сохранить» button does
+        EXPECT_TRUE(TakeMessage(*window).endsWith(folder + "/мой график.csv"));
+        EXPECT_TRUE(FileBytes(folder + "/мой график.csv").startsWith("\xEF\xBB\xBF"));
+
+        // The next time: that folder and that format; JSON by its extension.
+        dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder).absolutePath());
+        EXPECT_EQ(dialog->selectedNameFilter(), dialog->nameFilters()[1]);
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), name + ".csv");
+        dialog->selectFile(folder + "/g.json");
+        static_cast<QDialog*>(dialog)->accept();  // as its «Сохранить» button does
+        EXPECT_TRUE(FileBytes(folder + "/g.json").startsWith("{\"kind\": "));
+        TakeMessage(*window);
+
+        // An XLSX workbook is a ZIP file.
+        dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(folder + "/g.xlsx");
+        static_cast<QDialog*>(dialog)->accept();  // as its «Сохранить» button does
+        EXPECT_TRUE(FileBytes(folder + "/g.xlsx").startsWith("PK\x03\x04"));
+        TakeMessage(*window);
+        QSettings remembered(SaveAsSettingsPath(), QSettings::IniFormat);
+        EXPECT_EQ(remembered.value("SaveAs/format").toString(), "xlsx");
+        QFile::remove(SaveAsSettingsPath());
     }
 }
 

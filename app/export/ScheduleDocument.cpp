@@ -1,0 +1,110 @@
+#include "ScheduleDocument.h"
+
+#include "AnnuitySchedule.h"
+#include "DifferentiatedSchedule.h"
+#include "GuardedStep.h"
+#include "PrepaymentSavings.h"
+
+#include <PavoraCore/DateText.h>
+#include <PavoraCore/NumberText.h>
+#include <PavoraCore/VbError.h>
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A field's text and, where it reads as a number, its value.
+ScheduleDocument::Condition Field(const char* label, const std::string& text) {
+    ScheduleDocument::Condition c{QString::fromUtf8(label), Q(text), std::nullopt};
+    Guarded([&] { c.number = NumberFromText(text); });
+    return c;
+}
+
+ScheduleDocument::Condition Words(const char* label, const QString& text) {
+    return {QString::fromUtf8(label), text, std::nullopt};
+}
+
+QString CommissionWords(const LoanTerms& t) {
+    switch (t.commissionMode) {
+    case CommissionMode::FirstPayment: return Q("разовая " + t.oneOffCommission + " руб. с первым платежом");
+    case CommissionMode::Yearly:
+        return Q(t.firstYearCommission + " руб. в первый год, " + t.laterYearsCommission + " руб. в каждый следующий");
+    case CommissionMode::None: break;
+    }
+    return QStringLiteral("нет");
+}
+
+}  // namespace
+
+ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerms& t, ScheduleTable& table) {
+    ScheduleDocument d;
+    d.summary = summary;
+    d.terms = t;
+    const bool annuity = summary.annuity;
+    d.conditions.push_back(Words("Кредит", annuity ? QStringLiteral("аннуитетными платежами")
+                                                   : QStringLiteral("дифференцированными платежами")));
+    d.conditions.push_back(Field("Сумма кредита, руб.", t.amount));
+    if (annuity && t.paymentMode == PaymentMode::Payment)
+        d.conditions.push_back(Field("Желаемый платеж, руб.", t.desiredPayment));
+    else
+        d.conditions.push_back(Field("Срок, мес.", t.termMonths));
+    d.conditions.push_back(Field("Ставка, % годовых", t.yearlyRatePercent));
+    d.conditions.push_back(Field("Ежемесячная комиссия №1, % от суммы кредита", t.monthlyFeePercent1));
+    d.conditions.push_back(Field("Ежемесячная комиссия №2, % от суммы кредита", t.monthlyFeePercent2));
+    if (annuity) d.conditions.push_back(Words("Разовые комиссии", CommissionWords(t)));
+    d.conditions.push_back(Words("Дата первого платежа", Q(TextFromDate(t.firstPaymentDate))));
+    d.conditions.push_back(Words("Расчет", QStringLiteral("30 дней: платеж каждые 30 дней")));
+    d.conditions.push_back(Field("Ваш доход, руб.", t.income));
+    if (!summary.prepayments.empty()) {
+        QStringList paid;
+        for (const std::string& item : PaidPrepaymentItems(summary.savings.paid)) paid << Q(item);
+        d.conditions.push_back(Words("Досрочные платежи", paid.isEmpty() ? QStringLiteral("нет") : paid.join("; ")));
+    }
+
+    d.months = annuity ? AnnuityScheduleMonths(table) : DifferentiatedScheduleMonths(table, std::string());
+    if (!annuity) {
+        // The differentiated table shows interest and fees in one column;
+        // the fee of every month is the terms' percent of the loan.
+        double fee = 0;
+        Guarded([&] {
+            fee = Round2(NumberFromText(t.amount) / 100 *
+                         (NumberFromText(t.monthlyFeePercent1) + NumberFromText(t.monthlyFeePercent2)));
+        });
+        for (ScheduleMonth& m : d.months) {
+            m.commissions = fee;
+            m.interest = Round2(m.payment - m.principal - fee);
+        }
+    }
+    return d;
+}
+
+QString ScheduleFileBaseName(const ScheduleDocument& d) {
+    const LoanTerms& t = d.terms;
+    QString name = QStringLiteral("Кредит ") + Q(t.amount);
+    if (d.summary.annuity && t.paymentMode == PaymentMode::Payment)
+        name += QStringLiteral(" с платежом ") + Q(t.desiredPayment);
+    else
+        name += QStringLiteral(" на ") + Q(t.termMonths) + QStringLiteral(" мес.");
+    name += QStringLiteral(" ") + Q(t.yearlyRatePercent) + QStringLiteral(" %");
+    // A slash or a control character cannot stand in a file's name.
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
+    return name;
+}
+
+QString ScheduleFileExtension(ScheduleFileFormat format) {
+    switch (format) {
+    case ScheduleFileFormat::Csv: return QStringLiteral("csv");
+    case ScheduleFileFormat::Xlsx: return QStringLiteral("xlsx");
+    case ScheduleFileFormat::Json: return QStringLiteral("json");
+    case ScheduleFileFormat::Text: break;
+    }
+    return QStringLiteral("txt");
+}
+
+std::optional<ScheduleFileFormat> ScheduleFileFormatOf(const QString& word) {
+    for (const ScheduleFileFormat f :
+         {ScheduleFileFormat::Text, ScheduleFileFormat::Csv, ScheduleFileFormat::Xlsx, ScheduleFileFormat::Json})
+        if (word == ScheduleFileExtension(f)) return f;
+    return std::nullopt;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A schedule as the spreadsheet files hold it (CSV, XLSX, JSON): the loan's
+// conditions as labelled rows, the months as typed figures, and the results
+// of `orvel summary` (totals, ПСК, savings). Each file writer lays out the
+// same document; none reads a window or a grid.
+
+#include "LoanSummary.h"
+#include "LoanTerms.h"
+#include "ScheduleFileFormat.h"
+#include "ScheduleMonth.h"
+#include "ScheduleTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct ScheduleDocument {
+    // One row of the heading: a label and its value, a number where the
+    // value is one (an amount, a percent, a count of months).
+    struct Condition {
+        QString label;
+        QString text;                 // the value as a user reads it
+        std::optional<double> number;  // the same as a number, where it is one
+    };
+
+    LoanSummary summary;
+    LoanTerms terms;
+    std::vector<Condition> conditions;
+    std::vector<ScheduleMonth> months;
+};
+
+// The document of a built schedule of `terms`, read from `table` with the
+// summary computed from it. The prepayments are listed as the schedule took
+// them (summary.savings.paid).
+ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerms& terms, ScheduleTable& table);
+
+// The default file name for a document: «Кредит 100000 на 12 мес. 12 %» (or
+// «… с платежом 5000 …» in desired-payment mode), with no characters a
+// desktop's file systems refuse; the caller adds the extension.
+QString ScheduleFileBaseName(const ScheduleDocument& document);

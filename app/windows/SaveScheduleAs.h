@@ -1,0 +1,24 @@
+#pragma once
+// «Сохранить как…» of the schedule windows: Qt's file dialog over the
+// formats a schedule is written in (XLSX, CSV, JSON and the text file), the
+// name built from the loan, the folder and the format chosen last
+// remembered for the next time, and a file that exists replaced only when
+// the user agrees (the dialog asks). The file is written through the safe
+// replacement; the window then says where it went, or why it did not.
+
+#include "ScheduleDocument.h"
+
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+// Opens the dialog over `window` (window-modal, object name
+// "SaveAsDialog") and returns it; once the user accepts it, writes
+// `document` (or `textLines` for the text format) to the file chosen.
+QFileDialog* SaveScheduleAs(QWidget& window, const ScheduleDocument& document, const QStringList& textLines);
+
+// Where the choices are remembered: `folder` and `format` of the settings
+// file orvel.ini in the user's configuration folder (Tolvane).
+QString SaveAsSettingsPath();
