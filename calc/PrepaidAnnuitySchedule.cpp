@@ -37,6 +37,7 @@ public:
         const double paid = debt - prepayment.amount < HalfKopeck ? debt : prepayment.amount;
         AddToMonth(t, month, payment, paid);
         effect_.paid.push_back({month, paid, prepayment.lowersPayment});
+        if (!prepayment.lowersPayment) endKnown_ = 0;
         // A debt paid off is written 0, not the difference's rounding dust,
         // so that the next month's step ends the schedule here.
         const double left = paid < debt ? debt - paid : 0;
@@ -49,7 +50,12 @@ public:
         // debt before this prepayment, at the payment in force): the debt
         // then stays below the one without this prepayment in every month
         // and reaches 0 in that month, or sooner, never later.
-        const std::int32_t lastMonth = EndMonth(t, month, debt, ValueOf(payment));
+        // A schedule whose payment was last set by a lowering ends where that
+        // lowering kept it (or sooner, which only spreads this prepayment
+        // over more months and so lowers the payment less): it need not be
+        // found again. A shortened term ends it elsewhere.
+        if (endKnown_ == 0) endKnown_ = EndMonth(t, month, debt, ValueOf(payment));
+        const std::int32_t lastMonth = endKnown_;
         if (lastMonth <= month) return payment;
         const double recomputed = ValueOf(payment) - SpreadOver(paid, lastMonth - month);
         const std::string continued = recomputed < ValueOf(payment) ? TextFromNumber(recomputed) : payment;
@@ -111,15 +117,12 @@ private:
 
     // The part of each of `months` payments that repays `amount` with the
     // schedule's interest: with g = 1 + the period's rate,
-    // amount × gⁿ / (1 + g + … + gⁿ⁻¹).
+    // amount × gⁿ × (g − 1) / (gⁿ − 1), or amount / n at 0 %.
     double SpreadOver(double amount, std::int32_t months) const {
-        const double growth = 1 + PeriodInterest(1);
-        double grown = amount, factor = 0;
-        for (std::int32_t k = 0; k < months; ++k) {
-            grown *= growth;
-            factor = factor * growth + 1;
-        }
-        return grown / factor;
+        const double rate = PeriodInterest(1);
+        if (!(rate > 0)) return amount / months;
+        const double grownLess1 = std::expm1(months * std::log1p(rate));
+        return amount * (grownLess1 + 1) * rate / grownLess1;
     }
 
     // A month's interest on `debt`, as the build computes it.
@@ -128,6 +131,7 @@ private:
     const PrepaymentPlan& plan_;
     const double yearlyRate_;  // in percent
     std::vector<double> fees_;  // [m]: the commissions and fees of month m
+    std::int32_t endKnown_ = 0;  // the month the schedule ends in, where known; 0: to be found
     std::string paymentText_;       // the payment text last read, and its value
     double paymentValue_ = 0;
     PrepaymentEffect effect_;

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // A spreadsheet's column width is in characters of its default font.
@@ -19,7 +22,15 @@ double WidthFor(const QString& text) { return std::min(80.0, double(text.size())
 
 class Workbook {
 public:
-    explicit Workbook(const QByteArray& path) : book_(workbook_new(path.constData())) {}
+    // Rows go out as they are written (the library's constant-memory mode,
+    // about twice as fast for a long schedule), its own temporary files in
+    // `folder`.
+    Workbook(const QByteArray& path, QByteArray folder) : folder_(std::move(folder)) {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = folder_.data();
+        book_ = workbook_new_opt(path.constData(), &options);
+    }
     ~Workbook() {
         // workbook_close also frees the book; one that was never closed
         // (a failed write) is closed here so that nothing leaks.
@@ -37,10 +48,33 @@ public:
     }
 
 private:
-    lxw_workbook* book_;
+    QByteArray folder_;
+    lxw_workbook* book_ = nullptr;
 };
 
 QByteArray Utf8(const QString& text) { return text.toUtf8(); }
+
+// The library prints its own lines on standard error when a write fails;
+// the caller says why in one line of its own, so those are kept off it
+// while the book is written. (The batch commands run on one thread.)
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
 
 void WriteText(lxw_worksheet* sheet, int row, int col, const QString& text, lxw_format* format = nullptr) {
     worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(col), Utf8(text).constData(), format);
@@ -60,7 +94,7 @@ std::optional<QByteArray> XlsxScheduleBytes(const ScheduleDocument& d, QString* 
     }
     const QString path = folder.filePath(QStringLiteral("schedule.xlsx"));
     {
-        Workbook book(QFile::encodeName(path));
+        Workbook book(QFile::encodeName(path), QFile::encodeName(folder.path()));
         if (!book.get()) {
             if (error) *error = QStringLiteral("библиотека XLSX не создала книгу");
             return std::nullopt;
@@ -127,7 +161,11 @@ std::optional<QByteArray> XlsxScheduleBytes(const ScheduleDocument& d, QString* 
         worksheet_set_column(totals, 0, 0, totalsWidth, nullptr);
         worksheet_set_column(totals, 1, 1, 30, nullptr);
 
-        const QString failed = book.Close();
+        QString failed;
+        {
+            const QuietStandardError quiet;
+            failed = book.Close();
+        }
         if (!failed.isEmpty()) {
             if (error) *error = failed;
             return std::nullopt;

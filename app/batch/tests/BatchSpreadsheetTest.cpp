@@ -286,6 +286,7 @@ TEST_F(Spreadsheet, AFailedWriteKeepsTheOldFile) {
             return QStringLiteral("%1 %2").arg(status).arg(err.trimmed());
         });
         EXPECT_TRUE(result.startsWith("1 orvel export: ")) << format << ": " << result.toStdString();
+        EXPECT_FALSE(result.contains('\n')) << "one line: " << result.toStdString();
         EXPECT_EQ(FileBytes(path), QByteArray("old")) << format;
     }
 }
