@@ -143,6 +143,10 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
                           QStringLiteral("Остаток, руб."), debtMonths_, debtAmounts_, this);
     PaymentChart = LoanChart(QStringLiteral("PaymentChart"), QStringLiteral("Платеж"), QStringLiteral("Платеж, руб."),
                              paymentMonths_, paymentAmounts_, this);
+    const QString figures = QStringLiteral("Аннуитетный кредит — синяя линия, дифференцированный — оранжевая. Итоги — "
+                                           "в таблице сравнения, цифры по месяцам — в графиках платежей главного окна.");
+    DebtChart->describe(QStringLiteral("Остаток кредита по месяцам"), figures);
+    PaymentChart->describe(QStringLiteral("Платеж по месяцам"), figures);
 
     PrintButton = new QPushButton(QStringLiteral("Распечатать"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));

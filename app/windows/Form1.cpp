@@ -8,10 +8,12 @@
 #include "Form3.h"
 #include "FullCreditCostLabel.h"
 #include "InputKeyFilter.h"
+#include "ResultLabel.h"
 #include "MessageText.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
 #include "FormGeometry.h"
+#include "TextContrast.h"
 
 #include <ControlHost/OleColor.h>
 #include <PavoraCore/NumberText.h>
@@ -37,10 +39,13 @@ const char* const RatioExplanation =
     "если ежемесячный платеж равен от 30%-70% Вашего дохода, то ответ положительный, иначе - отрицательный. По "
     "умолчанию я принял 40%, как и в большинстве банков. Ниже это значение можно изменить.";
 
-// The caption of the chosen option in button text, the others in grey.
+// The caption of the chosen option in button text, the others in grey: a
+// grey that still reads on the form, for the option stays one to choose.
 void ShowChosen(QRadioButton* option, bool chosen) {
     QPalette palette = option->palette();
-    const QColor color = ControlHost::ColorFromOle(chosen ? ControlHost::SysButtonText : ControlHost::SysGrayText);
+    const QColor color = chosen ? ControlHost::ColorFromOle(ControlHost::SysButtonText)
+                                : ReadableOn(ControlHost::ColorFromOle(ControlHost::SysGrayText),
+                                             palette.color(QPalette::Active, QPalette::Window));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, color);
         palette.setColor(QPalette::Inactive, role, color);
@@ -330,6 +335,12 @@ void Form1::CalculateDifferentiated() {
         // From the schedule the window would show, built in memory.
         ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(DifferentiatedLoanFlows(terms, results)),
                            /*abbreviated=*/true);
+        // The verdict takes the focus from the button the user pressed, so
+        // that a screen reader reads it; the minimum income and the full cost
+        // of credit follow it with Tab. A calculation started from elsewhere
+        // (a script's click) leaves the focus where it is.
+        if (c_.deffRASCHET->hasFocus() && c_.deffINFO->focusPolicy() != Qt::NoFocus)
+            c_.deffINFO->setFocus(Qt::OtherFocusReason);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
     }
@@ -364,9 +375,9 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     c_.deffALLsummBANK->setText(QString::fromStdString(results.totalPaid));
     c_.deffITOGOzaPOLZkred->setText(QString::fromStdString(results.interestAndFees));
     c_.deffXRENVAM->setText(QString::fromStdString(results.minimumIncome));
-    c_.deffINFO->setText(QString::fromStdString(results.verdictText));
+    ShowResult(*c_.deffINFO, QString::fromStdString(results.verdictText));
     // Only a calculation shows the full cost of credit (see CalculateDifferentiated).
-    c_.deffPSK->clear();
+    ShowResult(*c_.deffPSK, QString());
     c_.deffPSK->setToolTip(QString());
     // The schedule needs a calculated total; the cleared results have none.
     c_.deffGRAFPLAT->setEnabled(NumberFromText(results.totalPaid) != 0);

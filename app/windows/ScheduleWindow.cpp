@@ -7,6 +7,7 @@
 #include "GuardedStep.h"
 #include "MessageText.h"
 #include "PrepaymentForm.h"
+#include "ResultLabel.h"
 #include "ScheduleExport.h"
 #include "ScheduleChart.h"
 #include "ScheduleGridSettings.h"
@@ -131,7 +132,12 @@ void ScheduleWindow::ScheduleRebuilt() {
 }
 
 void ScheduleWindow::ControlsCreated() {
-    new FocusKeeper(this, grid_);
+    // The grid takes the focus as the window opens, so that a screen reader
+    // reads its current cell; the grid control hands its focus to the
+    // widget inside it, which is the one that can take it back later.
+    QWidget* gridFocus = grid_->focusProxy() ? grid_->focusProxy() : grid_;
+    new FocusKeeper(this, gridFocus);
+    gridFocus->setFocus(Qt::OtherFocusReason);
     PressButtonsWithEnter(this);
 }
 
@@ -212,7 +218,7 @@ void ScheduleWindow::setPrepayments(const std::vector<Prepayment>& prepayments) 
 }
 
 void ScheduleWindow::ShowSavings(const PrepaymentSavings& savings) {
-    SavingsLabel->setText(QString::fromStdString(SavingsLine(savings)));
+    ShowResult(*SavingsLabel, QString::fromStdString(SavingsLine(savings)));
     SavingsLabel->setVisible(!prepayments_.empty());
 }
 
