@@ -7,6 +7,7 @@
 #include "InputFields.h"
 #include "ThinnedLine.h"
 #include "WindowMessage.h"
+#include "WindowRole.h"
 
 #include <ControlHost/FontMapping.h>
 #include <PavoraCore/DateText.h>
@@ -102,6 +103,7 @@ int LongestTerm(const ComparedLoan& a, const ComparedLoan& d) {
 
 CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(inputs) {
+    ReportWindowRole();
     TakeTerms();
     std::future<ComparedLoan> differentiated = CompareDifferentiatedAside();
     setObjectName(QStringLiteral("CompareForm"));
@@ -120,7 +122,8 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     CompareTable->verticalHeader()->hide();
     CompareTable->setSelectionMode(QAbstractItemView::NoSelection);
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CompareTable->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table, so that a screen reader reads it cell by cell.
+    CompareTable->setFocusPolicy(Qt::TabFocus);
     CompareTable->setWordWrap(true);
     CompareTable->setColumnWidth(0, 170);
     for (int c = 1; c < 4; ++c) CompareTable->setColumnWidth(c, 215);
@@ -235,6 +238,8 @@ void CompareForm::ShowTable() {
             tint.setAlpha(70);
             item->setBackground(tint);
             item->setToolTip(QStringLiteral("Переплата больше"));
+            // Said, not only coloured.
+            item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(", переплата больше"));
         }
     }
     // A loan without a schedule: its column says why, over all its rows.

@@ -9,6 +9,7 @@
 #include "FullCreditCostLabel.h"
 #include "InputKeyFilter.h"
 #include "ResultLabel.h"
+#include "WindowRole.h"
 #include "MessageText.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
@@ -89,6 +90,7 @@ Form1::Form1(const QString& settingsPath, QWidget* parent)
       inputs_(LoadSettings(settingsPath)),
       c_(BuildForm1Layout(this)),
       deffResults_(ClearedDifferentiatedResults()) {
+    ReportWindowRole();
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/orvel.svg")));
     setFixedSize(RectFromTwips(0, 0, Form1WidthTwips, Form1HeightTwips).size());

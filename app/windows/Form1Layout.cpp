@@ -42,9 +42,13 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
     return control;
 }
 
+// A frame inside another is named by its own title (Qt's reading would
+// give it the outer frame's).
 QGroupBox* Frame(QWidget* parent, const char* name, int left, int top, int width, int height, const char* caption,
                  bool bold) {
-    return Place(new QGroupBox(Text(caption), parent), name, left, top, width, height, bold);
+    auto* frame = Place(new QGroupBox(Text(caption), parent), name, left, top, width, height, bold);
+    frame->setAccessibleName(frame->title());
+    return frame;
 }
 
 // A text box: white while enabled, button face while disabled or locked.
@@ -191,6 +195,7 @@ void BuildAnnuityFrame(QWidget* form, Form1Controls& c) {
     f[int(FieldId::annDOXOD)] = Input(frame, FieldId::annDOXOD, 120, 7200);
     SideLabel(frame, "Label4", 1320, 7200, "Ваш доход", f[int(FieldId::annDOXOD)]);
     c.annRASCHET = Button(frame, "annRASCHET", 1560, 7800, 1095, 375, "Рассчитать");
+    c.annRASCHET->setAccessibleDescription(Text("Рассчитать аннуитетный кредит"));
 }
 
 void BuildDifferentiatedFrame(QWidget* form, Form1Controls& c) {
@@ -226,6 +231,7 @@ void BuildDifferentiatedFrame(QWidget* form, Form1Controls& c) {
     // One line in the free strip between the minimum income and the buttons.
     c.deffPSK = BlockLabel(frame, "deffPSK", 100, 4410, 4015, 225, QString());
     c.deffRASCHET = Button(frame, "deffRASCHET", 840, 4640, 1095, 375, "Рассчитать");
+    c.deffRASCHET->setAccessibleDescription(Text("Рассчитать дифференцированный кредит"));
     c.deffGRAFPLAT = Button(frame, "deffGRAFPLAT", 2280, 4640, 1575, 375, "График платежей");
     c.xod = Hidden(frame, "xod");
 }

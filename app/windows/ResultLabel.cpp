@@ -11,5 +11,9 @@ void FollowResultText(QLabel& label) {
     label.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // A click selects text without taking the focus from the control the
     // user works in; Tab reaches the result.
-    label.setFocusPolicy(label.text().trimmed().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    const bool empty = label.text().trimmed().isEmpty();
+    label.setFocusPolicy(empty ? Qt::NoFocus : Qt::TabFocus);
+    // An empty label is hidden: a screen reader would read it as the title
+    // of its frame.
+    label.setVisible(!empty);
 }

@@ -3,7 +3,7 @@
 // what prepayments save) as read-only text that the keyboard and a screen
 // reader reach: Tab stops at it while it says something, its text can be
 // selected from the keyboard and copied, and the screen reader reads it when
-// it takes the focus. An empty label is no stop: it has nothing to say.
+// it takes the focus. An empty label is hidden: it has nothing to say.
 
 class QLabel;
 class QString;

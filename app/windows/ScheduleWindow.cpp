@@ -8,6 +8,7 @@
 #include "MessageText.h"
 #include "PrepaymentForm.h"
 #include "ResultLabel.h"
+#include "WindowRole.h"
 #include "ScheduleExport.h"
 #include "ScheduleChart.h"
 #include "ScheduleGridSettings.h"
@@ -32,6 +33,7 @@
 ScheduleWindow::ScheduleWindow(MainWindowLink& main, QWidget* parent, int widthTwips, int heightTwips)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main) {
+    ReportWindowRole();
     setAttribute(Qt::WA_DeleteOnClose);
     ControlHost::InstallFontSubstitutions();
     QWidget::setFont(ControlHost::FormFont());

@@ -7,6 +7,7 @@
 #include <Cellaro/Cellaro.h>
 #include <Vistel/LinkPlatform.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QLabel>
@@ -77,6 +78,67 @@ TEST_F(WindowsAccessibilityTest, NoControlThatTakesTheFocusIsWithoutAName) {
     QStringList unnamed;
     for (QWidget* window : windows) CollectUnnamed(QAccessible::queryAccessibleInterface(window), QString(), unnamed);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
+// Names that say the right thing: each inner frame its own title, an empty
+// result nothing (not its frame's title), the windows are windows, and the
+// two «Рассчитать» say which loan they calculate.
+TEST_F(WindowsAccessibilityTest, NamesSayWhatEachControlIs) {
+    const std::vector<QWidget*> windows = OpenEveryWindow();
+    for (QWidget* window : windows) {
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(window)->role();
+        EXPECT_TRUE(role == QAccessible::Window || role == QAccessible::Dialog) << window->objectName().toStdString();
+    }
+    const auto name = [this](const char* control) {
+        return QAccessible::queryAccessibleInterface(Get(QString::fromLatin1(control)))->text(QAccessible::Name);
+    };
+    const auto description = [this](const char* control) {
+        return QAccessible::queryAccessibleInterface(Get(QString::fromLatin1(control)))->text(QAccessible::Description);
+    };
+    EXPECT_EQ(name("Frame5"), QStringLiteral("Платеж"));
+    EXPECT_EQ(name("Frame6"), QStringLiteral("Дата первого платежа"));
+    EXPECT_EQ(name("Frame7"), QStringLiteral("Разовые комиссии"));
+    EXPECT_EQ(description("annRASCHET"), QStringLiteral("Рассчитать аннуитетный кредит"));
+    EXPECT_EQ(description("deffRASCHET"), QStringLiteral("Рассчитать дифференцированный кредит"));
+    // Cleared results say nothing: a screen reader does not find them.
+    for (const char* result : {"deffINFO", "deffPSK"})
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Get(QString::fromLatin1(result)))->state().invisible) << result;
+    Field(FieldId::deffDOXOD)->setFocus();
+    QTest::keyClick(Field(FieldId::deffDOXOD), Qt::Key_1);
+    for (const char* result : {"deffINFO", "deffPSK"}) {
+        ASSERT_TRUE(Get<QLabel>(QString::fromLatin1(result))->text().isEmpty()) << result;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(Get(QString::fromLatin1(result)))->state().invisible) << result;
+    }
+}
+
+// The comparison table takes the focus, and the larger overpayment says so
+// in its cell's text, not by its colour alone.
+TEST_F(WindowsAccessibilityTest, TheComparisonTableSaysWhichOverpaymentIsLarger) {
+    OpenEveryWindow();
+    QWidget* compare = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("CompareForm")) compare = window;
+    ASSERT_NE(compare, nullptr);
+    auto* table = compare->findChild<QAbstractItemView*>(QStringLiteral("CompareTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->focusPolicy() & Qt::TabFocus);
+    QAccessibleTableInterface* t = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    ASSERT_NE(t, nullptr);
+    int marked = 0;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c) {
+            QAccessibleInterface* cell = t->cellAt(r, c);
+            if (!cell) continue;
+            const QString shown = table->model()->index(r, c).data().toString();
+            const QString heard = cell->text(QAccessible::Name);
+            if (!table->model()->index(r, c).data(Qt::ToolTipRole).toString().isEmpty()) {
+                ++marked;
+                EXPECT_EQ(heard, shown + QStringLiteral(", переплата больше")) << r << "," << c;
+            } else {
+                EXPECT_EQ(heard, shown) << r << "," << c;
+            }
+        }
+    EXPECT_GE(marked, 1);
 }
 
 TEST_F(WindowsAccessibilityTest, TheScheduleGridsAreTablesOfTheirTexts) {
