@@ -115,7 +115,7 @@ public:
         case QAccessible::Name:
             return grid_->store().text(row_, col_);
         case QAccessible::Description:
-            return headersText();
+            return GridAccessibility::CellDescription(*grid_, row_, col_);
         default:
             return {};
         }
@@ -164,16 +164,6 @@ public:
     const FlexGrid* grid() const { return grid_; }
 
 private:
-    // «Месяц 7, Платеж»: the row's label and the column's header, for a
-    // scrollable cell; a header cell says nothing more than its text.
-    QString headersText() const {
-        if (row_ < grid_->FixedRows() || col_ < grid_->FixedCols()) return {};
-        QStringList parts;
-        if (const QString label = RowLabel(*grid_, row_, col_); !label.isEmpty()) parts << label;
-        if (const QString header = ColumnHeaderText(*grid_, col_); !header.isEmpty()) parts << header;
-        return parts.join(QStringLiteral(", "));
-    }
-
     QPointer<FlexGrid> grid_;
     int row_, col_;
 };
@@ -387,6 +377,20 @@ void InstallFactory() {
 }
 
 int ChildIndex(const FlexGrid& grid, int row, int col) { return row * grid.Cols() + col; }
+
+QString TableName(const FlexGrid& grid) {
+    if (!grid.accessibleName().isEmpty()) return grid.accessibleName();
+    const QWidget* owner = FocusOwner(grid);
+    return owner ? owner->accessibleName() : QString();
+}
+
+QString CellDescription(const FlexGrid& grid, int row, int col) {
+    if (!HasCell(grid, row, col) || row < grid.FixedRows() || col < grid.FixedCols()) return {};
+    QStringList parts;
+    if (const QString label = RowLabel(grid, row, col); !label.isEmpty()) parts << label;
+    if (const QString header = ColumnHeaderText(grid, col); !header.isEmpty()) parts << header;
+    return parts.join(QStringLiteral(", "));
+}
 
 void CurrentCellMoved(FlexGrid& grid) {
     if (!Listening() || !grid.hasFocus()) return;

@@ -38,4 +38,11 @@ void StructureChanged(FlexGrid& grid);
 // cells included.
 int ChildIndex(const FlexGrid& grid, int row, int col);
 
+// The table's name: the grid's accessible name, else that of the widget it
+// is the focus proxy of.
+QString TableName(const FlexGrid& grid);
+// A scrollable cell's row label and column header («Месяц 7, Платеж»);
+// empty for a fixed cell.
+QString CellDescription(const FlexGrid& grid, int row, int col);
+
 }  // namespace GridAccessibility

@@ -160,6 +160,25 @@ TEST_F(AccessibilityTest, ACellSaysItsRowAndColumn) {
     EXPECT_EQ(cell(7, 2)->text(QAccessible::Description), QStringLiteral("Месяц 7"));
 }
 
+// With TextEdit on the editor over the current cell takes the focus: it
+// carries the table's name and the cell's row and column.
+TEST_F(AccessibilityTest, TheInCellEditorIsNamedAsTheTableAndItsCell) {
+    grid->setAccessibleName(QStringLiteral("Досрочные платежи"));
+    fill(5, 4);
+    grid->setTextEdit(true);
+    click(3, 2);
+    ASSERT_TRUE(editorShown());
+    ASSERT_EQ(QApplication::focusWidget(), editor());
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(editor());
+    EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("Досрочные платежи"));
+    EXPECT_EQ(edit->text(QAccessible::Description), QStringLiteral("0,0 3,0, 0,2"));
+    EXPECT_EQ(edit->text(QAccessible::Description), cell(3, 2)->text(QAccessible::Description));
+    QTest::keyClick(editor(), Qt::Key_Down);  // the editor moves on with the cell
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(editor())->text(QAccessible::Description),
+              cell(4, 2)->text(QAccessible::Description));
+}
+
 TEST_F(AccessibilityTest, EveryMoveOfTheCurrentCellFocusesItsCell) {
     fill(60, 6);
     grid->setFocus();
