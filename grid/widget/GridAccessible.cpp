@@ -6,7 +6,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
-#include <QScrollBar>
+#include <QPointer>
 
 #include <limits>
 
