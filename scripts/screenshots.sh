@@ -24,12 +24,12 @@ printf '%s\r\n' 100000 12 12 0,5 0 '' 30000 100000 12 12 0,5 0 '' 30000 ' 40 ' 1
   > "$settings/fee.bdat"
 settings_file=$settings/01.bdat
 
-shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ... | --prepay MONTH:AMOUNT[:KIND][:monthly] ... | +CONTROL: open its popup]
+shot() {  # shot FILE [BUTTON... | --hover NAME@X,Y ... | --prepay MONTH:AMOUNT[:KIND][:monthly] ... | --palette light|dark | +CONTROL: open its popup]
   local file=$1; shift
   local clicks=()
   while [ $# -gt 0 ]; do
     case $1 in
-      --hover|--prepay) clicks+=("$1" "$2"); shift 2 ;;
+      --hover|--prepay|--palette) clicks+=("$1" "$2"); shift 2 ;;
       +*) clicks+=(--popup "${1#+}"); shift ;;
       *) clicks+=(--click "$1"); shift ;;
     esac
@@ -44,7 +44,11 @@ shot form1-differentiated.png deffRASCHET
 settings_file=$settings/fee.bdat
 shot schedule-annuity.png annRASCHET
 shot schedule-differentiated.png deffRASCHET deffGRAFPLAT
+# The same windows under Fusion's dark palette.
+shot schedule-annuity-dark.png --palette dark annRASCHET
+shot schedule-differentiated-dark.png --palette dark deffRASCHET deffGRAFPLAT
 settings_file=$settings/01.bdat
+shot form1-differentiated-dark.png --palette dark deffRASCHET
 # The annuity schedule as a chart, the mouse over month 7; the comparison.
 shot schedule-chart.png annRASCHET ChartButton --hover ScheduleChart@330,200
 shot compare.png CompareButton

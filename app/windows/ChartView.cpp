@@ -51,6 +51,13 @@ QColor ChartColourIn(ChartColour colour, const QPalette& palette) {
     return palette.color(QPalette::Text);
 }
 
+void ChartView::describe(const QString& name, const QString& description) {
+    for (QWidget* w : {static_cast<QWidget*>(this), viewport()}) {
+        w->setAccessibleName(name);
+        w->setAccessibleDescription(description);
+    }
+}
+
 ChartView::ChartView(const QString& name, QWidget* parent) : QChartView(parent) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);

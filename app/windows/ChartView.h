@@ -34,6 +34,11 @@ public:
     // Forgets the colours of series that are gone from the chart.
     void forgetSeries();
 
+    // What a screen reader says of the chart: its name and a description
+    // that says where its figures are as text. The drawing area inside the
+    // view says the same.
+    void describe(const QString& name, const QString& description);
+
     // The chart as a picture for paper: drawn in a light palette whatever
     // the window's, `scale` times the view's size in pixels.
     QImage pictureForPrint(qreal scale);

@@ -8,6 +8,7 @@
 #include "LoanConditions.h"
 #include "ThinnedLine.h"
 #include "WindowMessage.h"
+#include "WindowRole.h"
 
 #include <ControlHost/FontMapping.h>
 #include <PavoraCore/DateText.h>
@@ -105,6 +106,7 @@ int LongestTerm(const ComparedLoan& a, const ComparedLoan& d) {
 
 CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     : QWidget(parent, Qt::Window), inputs_(inputs) {
+    ReportWindowRole();
     TakeTerms();
     std::future<ComparedLoan> differentiated = CompareDifferentiatedAside();
     setObjectName(QStringLiteral("CompareForm"));
@@ -123,7 +125,8 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     CompareTable->verticalHeader()->hide();
     CompareTable->setSelectionMode(QAbstractItemView::NoSelection);
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CompareTable->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the table, so that a screen reader reads it cell by cell.
+    CompareTable->setFocusPolicy(Qt::TabFocus);
     CompareTable->setWordWrap(true);
     CompareTable->setColumnWidth(0, 170);
     for (int c = 1; c < 4; ++c) CompareTable->setColumnWidth(c, 215);
@@ -146,6 +149,10 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
                           QStringLiteral("Остаток, руб."), debtMonths_, debtAmounts_, this);
     PaymentChart = LoanChart(QStringLiteral("PaymentChart"), QStringLiteral("Платеж"), QStringLiteral("Платеж, руб."),
                              paymentMonths_, paymentAmounts_, this);
+    const QString figures = QStringLiteral("Аннуитетный кредит — синяя линия, дифференцированный — оранжевая. Итоги — "
+                                           "в таблице сравнения, цифры по месяцам — в графиках платежей главного окна.");
+    DebtChart->describe(QStringLiteral("Остаток кредита по месяцам"), figures);
+    PaymentChart->describe(QStringLiteral("Платеж по месяцам"), figures);
 
     PrintButton = new QPushButton(QStringLiteral("Распечатать"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
@@ -234,6 +241,8 @@ void CompareForm::ShowTable() {
             tint.setAlpha(70);
             item->setBackground(tint);
             item->setToolTip(QStringLiteral("Переплата больше"));
+            // Said, not only coloured.
+            item->setData(Qt::AccessibleTextRole, item->text() + QStringLiteral(", переплата больше"));
         }
     }
     // A loan without a schedule: its column says why, over all its rows.

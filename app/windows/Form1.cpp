@@ -8,11 +8,14 @@
 #include "Form3.h"
 #include "FullCreditCostLabel.h"
 #include "InputKeyFilter.h"
+#include "ResultLabel.h"
+#include "WindowRole.h"
 #include "MessageText.h"
 #include "OverpaymentNote.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
 #include "FormGeometry.h"
+#include "TextContrast.h"
 
 #include <ControlHost/OleColor.h>
 #include <PavoraCore/NumberText.h>
@@ -38,10 +41,13 @@ const char* const RatioExplanation =
     "если ежемесячный платеж равен от 30%-70% Вашего дохода, то ответ положительный, иначе - отрицательный. По "
     "умолчанию я принял 40%, как и в большинстве банков. Ниже это значение можно изменить.";
 
-// The caption of the chosen option in button text, the others in grey.
+// The caption of the chosen option in button text, the others in grey: a
+// grey that still reads on the form, for the option stays one to choose.
 void ShowChosen(QRadioButton* option, bool chosen) {
     QPalette palette = option->palette();
-    const QColor color = ControlHost::ColorFromOle(chosen ? ControlHost::SysButtonText : ControlHost::SysGrayText);
+    const QColor color = chosen ? ControlHost::ColorFromOle(ControlHost::SysButtonText)
+                                : ReadableOn(ControlHost::ColorFromOle(ControlHost::SysGrayText),
+                                             palette.color(QPalette::Active, QPalette::Window));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
         palette.setColor(QPalette::Active, role, color);
         palette.setColor(QPalette::Inactive, role, color);
@@ -85,6 +91,7 @@ Form1::Form1(const QString& settingsPath, QWidget* parent)
       inputs_(LoadSettings(settingsPath)),
       c_(BuildForm1Layout(this)),
       deffResults_(ClearedDifferentiatedResults()) {
+    ReportWindowRole();
     setObjectName(QStringLiteral("Form1"));
     setWindowIcon(QIcon(QStringLiteral(":/orvel.svg")));
     setFixedSize(RectFromTwips(0, 0, Form1WidthTwips, Form1HeightTwips).size());
@@ -338,6 +345,12 @@ void Form1::CalculateDifferentiated() {
             FormulaTotalsNote(Round2(NumberFromText(terms.amount) + overpayment), overpayment));
         c_.deffALLsummBANK->setToolTip(note);
         c_.deffITOGOzaPOLZkred->setToolTip(note);
+        // The verdict takes the focus from the button the user pressed, so
+        // that a screen reader reads it; the minimum income and the full cost
+        // of credit follow it with Tab. A calculation started from elsewhere
+        // (a script's click) leaves the focus where it is.
+        if (c_.deffRASCHET->hasFocus() && c_.deffINFO->focusPolicy() != Qt::NoFocus)
+            c_.deffINFO->setFocus(Qt::OtherFocusReason);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
     }
@@ -372,9 +385,9 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
     c_.deffALLsummBANK->setText(QString::fromStdString(results.totalPaid));
     c_.deffITOGOzaPOLZkred->setText(QString::fromStdString(results.interestAndFees));
     c_.deffXRENVAM->setText(QString::fromStdString(results.minimumIncome));
-    c_.deffINFO->setText(QString::fromStdString(results.verdictText));
+    ShowResult(*c_.deffINFO, QString::fromStdString(results.verdictText));
     // Only a calculation shows the full cost of credit (see CalculateDifferentiated).
-    c_.deffPSK->clear();
+    ShowResult(*c_.deffPSK, QString());
     c_.deffPSK->setToolTip(QString());
     c_.deffALLsummBANK->setToolTip(QString());
     c_.deffITOGOzaPOLZkred->setToolTip(QString());

@@ -3,6 +3,7 @@
 #include "FirstPaymentDatePicker.h"
 #include "ProductInfo.h"
 #include "FormGeometry.h"
+#include "TextContrast.h"
 
 #include <ControlHost/ControlRegistry.h>
 #include <ControlHost/FontMapping.h>
@@ -10,6 +11,7 @@
 #include <ControlHost/PropertyBag.h>
 #include <Vistel/Vistel.h>
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,9 +42,13 @@ Control* Place(Control* control, const char* name, int left, int top, int width,
     return control;
 }
 
+// A frame inside another is named by its own title (Qt's reading would
+// give it the outer frame's).
 QGroupBox* Frame(QWidget* parent, const char* name, int left, int top, int width, int height, const char* caption,
                  bool bold) {
-    return Place(new QGroupBox(Text(caption), parent), name, left, top, width, height, bold);
+    auto* frame = Place(new QGroupBox(Text(caption), parent), name, left, top, width, height, bold);
+    frame->setAccessibleName(frame->title());
+    return frame;
 }
 
 // A text box: white while enabled, button face while disabled or locked.
@@ -115,13 +121,22 @@ QPushButton* Button(QWidget* parent, const char* name, int left, int top, int wi
     return button;
 }
 
+// The links' colour: the palette's link colour (blue in a light palette),
+// made readable on the button face the links stand on. A fixed blue is
+// unreadable on a dark face.
+quint32 LinkColour() {
+    const QColor face = ColorFromOle(ControlHost::SysButtonFace);
+    return ControlHost::OleFromColor(ReadableOn(QApplication::palette().color(QPalette::Link), face));
+}
+
 // A link label created by class name, with the settings a form would store.
 QWidget* Link(QWidget* parent, const char* name, int left, int top, const QString& caption, Vistel::ExecuteTypes type,
               const QString& target) {
     Vistel::RegisterClass();
     ControlHost::PropertyBag bag;
     bag.WriteProperty(QStringLiteral("Caption"), caption);
-    bag.WriteProperty(QStringLiteral("ForeColor"), QVariant(ControlHost::OleRgb(0, 0, 255)));
+    bag.WriteProperty(QStringLiteral("ForeColor"), QVariant(LinkColour()));
+    bag.WriteProperty(QStringLiteral("MouseOverForeColor"), QVariant(LinkColour()));
     bag.WriteProperty(QStringLiteral("Alignment"), QVariant(qint32(Vistel::Center)));
     bag.WriteProperty(QStringLiteral("Font"), QVariant(NormalFont()));
     bag.WriteProperty(QStringLiteral("ExecuteType"), QVariant(qint32(type)));
@@ -180,6 +195,7 @@ void BuildAnnuityFrame(QWidget* form, Form1Controls& c) {
     f[int(FieldId::annDOXOD)] = Input(frame, FieldId::annDOXOD, 120, 7200);
     SideLabel(frame, "Label4", 1320, 7200, "Ваш доход", f[int(FieldId::annDOXOD)]);
     c.annRASCHET = Button(frame, "annRASCHET", 1560, 7800, 1095, 375, "Рассчитать");
+    c.annRASCHET->setAccessibleDescription(Text("Рассчитать аннуитетный кредит"));
 }
 
 void BuildDifferentiatedFrame(QWidget* form, Form1Controls& c) {
@@ -215,6 +231,7 @@ void BuildDifferentiatedFrame(QWidget* form, Form1Controls& c) {
     // One line in the free strip between the minimum income and the buttons.
     c.deffPSK = BlockLabel(frame, "deffPSK", 100, 4410, 4015, 225, QString());
     c.deffRASCHET = Button(frame, "deffRASCHET", 840, 4640, 1095, 375, "Рассчитать");
+    c.deffRASCHET->setAccessibleDescription(Text("Рассчитать дифференцированный кредит"));
     c.deffGRAFPLAT = Button(frame, "deffGRAFPLAT", 2280, 4640, 1575, 375, "График платежей");
     c.xod = Hidden(frame, "xod");
 }
@@ -265,7 +282,7 @@ void SetTabOrder(const Form1Controls& c) {
         field(FieldId::annMESpros2), field(FieldId::annDOXOD), c.annRASCHET,
         field(FieldId::deffSUMMbank), field(FieldId::deffMES), field(FieldId::deffGODpros),
         field(FieldId::deffMESpros1), field(FieldId::deffMESpros2), c.deffALLsummBANK, c.deffITOGOzaPOLZkred,
-        field(FieldId::deffDOXOD), c.deffXRENVAM, c.deffRASCHET, c.deffGRAFPLAT,
+        field(FieldId::deffDOXOD), c.deffINFO, c.deffXRENVAM, c.deffPSK, c.deffRASCHET, c.deffGRAFPLAT,
         c.Slider1, c.Text17, c.Vistel1, c.Vistel2, c.exitoff, c.CompareButton,
     };
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)

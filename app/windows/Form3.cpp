@@ -1,8 +1,10 @@
 #include "Form3.h"
 
 #include "FormGeometry.h"
+#include "TextContrast.h"
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
+#include "ResultLabel.h"
 #include "GuardedStep.h"
 #include "LoanSummary.h"
 #include "OverpaymentNote.h"
@@ -132,21 +134,21 @@ PrepaymentLimits Form3::prepaymentLimits() const {
 }
 
 void Form3::ShowTotals() {
-    Label2->setText(Q(totals_.termText));
-    Label3->setText(Q(totals_.totalPaidText));
-    Label4->setText(Q(totals_.interestAndFeesText));
+    ShowResult(*Label2, Q(totals_.termText));
+    ShowResult(*Label3, Q(totals_.totalPaidText));
+    ShowResult(*Label4, Q(totals_.interestAndFeesText));
     Label4->setToolTip(Q(ColumnSumsNote(overpayment_)));
     Text4->setText(Q(totals_.totalPaidUnrounded));
     Text1->setText(Q(totals_.incomeRead));
     Text2->setText(Q(totals_.minimumIncomeUnrounded));
-    annINFO->setText(Q(totals_.verdictText));
+    ShowResult(*annINFO, Q(totals_.verdictText));
     annXrenVam->setText(Q(totals_.minimumIncome));
     ShowFullCreditCost(*LabelPSK, fullCreditCost_);
     if (totals_.negativeRepayment) {
         QPalette red = Label1->palette();
-        red.setColor(QPalette::WindowText, ControlHost::ColorFromOle(ControlHost::OleRgb(255, 0, 0)));
+        red.setColor(QPalette::WindowText, ReadableOn(Qt::red, red.color(QPalette::Window)));
         Label1->setPalette(red);
-        Label1->setText(Q(totals_.negativeMessage));
+        ShowResult(*Label1, Q(totals_.negativeMessage));
         for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Label3, Label4, LabelPSK, Label5, annINFO,
                                                                 annXrenVam, PRINTGRAF2, Command12, PrepayButton,
                                                                 SaveAsButton})

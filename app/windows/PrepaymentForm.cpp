@@ -1,4 +1,5 @@
 #include "PrepaymentForm.h"
+#include "TextContrast.h"
 
 #include <PavoraCore/NumberText.h>
 
@@ -139,7 +140,7 @@ PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& p
     ReasonLabel->setObjectName(QStringLiteral("ReasonLabel"));
     ReasonLabel->setWordWrap(true);
     QPalette red = ReasonLabel->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    red.setColor(QPalette::WindowText, ReadableOn(QColor(192, 0, 0), red.color(QPalette::Window)));
     ReasonLabel->setPalette(red);
 
     const auto button = [this](const char* name, const QString& caption) {

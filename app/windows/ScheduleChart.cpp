@@ -32,7 +32,9 @@ QString MonthHoverText(const ScheduleMonth& m) {
 }
 
 ScheduleChart::ScheduleChart(QWidget* parent) : ChartView(QStringLiteral("ScheduleChart"), parent) {
-    setAccessibleName(QStringLiteral("Диаграмма графика платежей"));
+    describe(QStringLiteral("Диаграмма графика платежей"),
+             QStringLiteral("Платеж по месяцам: основной долг, проценты и комиссии, и остаток кредита. "
+                            "Те же цифры по месяцам — в таблице графика (кнопка «Таблица»)."));
     QChart* c = chart();
     principalTop_ = new QLineSeries(this);
     interestTop_ = new QLineSeries(this);

@@ -14,9 +14,10 @@ PropertyBag ScheduleGridSettings() {
     bag.WriteProperty(QStringLiteral("BackColorFixed"), SysButtonFace);
     bag.WriteProperty(QStringLiteral("ForeColorFixed"), SysButtonText);
     bag.WriteProperty(QStringLiteral("BackColorSel"), OleRgb(255, 255, 192));
-    // The default selection text colour is the highlight text colour, white
-    // on most desktops: unreadable on light yellow.
-    bag.WriteProperty(QStringLiteral("ForeColorSel"), SysWindowText);
+    // Black, as fixed as the light yellow under it: the highlight text and
+    // the window text colours are white in a dark palette, unreadable on
+    // light yellow.
+    bag.WriteProperty(QStringLiteral("ForeColorSel"), OleRgb(0, 0, 0));
     bag.WriteProperty(QStringLiteral("AllowBigSelection"), false);
     bag.WriteProperty(QStringLiteral("Appearance"), 0);
     bag.WriteProperty(QStringLiteral("SelectionMode"), 1);

@@ -9,6 +9,8 @@
 #include "GuardedStep.h"
 #include "MessageText.h"
 #include "PrepaymentForm.h"
+#include "ResultLabel.h"
+#include "WindowRole.h"
 #include "ScheduleExport.h"
 #include "ScheduleChart.h"
 #include "ScheduleGridSettings.h"
@@ -33,6 +35,7 @@
 ScheduleWindow::ScheduleWindow(MainWindowLink& main, QWidget* parent, int widthTwips, int heightTwips)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       main_(main) {
+    ReportWindowRole();
     setAttribute(Qt::WA_DeleteOnClose);
     ControlHost::InstallFontSubstitutions();
     QWidget::setFont(ControlHost::FormFont());
@@ -133,7 +136,12 @@ void ScheduleWindow::ScheduleRebuilt() {
 }
 
 void ScheduleWindow::ControlsCreated() {
-    new FocusKeeper(this, grid_);
+    // The grid takes the focus as the window opens, so that a screen reader
+    // reads its current cell; the grid control hands its focus to the
+    // widget inside it, which is the one that can take it back later.
+    QWidget* gridFocus = grid_->focusProxy() ? grid_->focusProxy() : grid_;
+    new FocusKeeper(this, gridFocus);
+    gridFocus->setFocus(Qt::OtherFocusReason);
     PressButtonsWithEnter(this);
 }
 
@@ -223,7 +231,7 @@ void ScheduleWindow::setPrepayments(const std::vector<Prepayment>& prepayments) 
 
 void ScheduleWindow::ShowSavings(const PrepaymentSavings& savings) {
     savings_ = savings;
-    SavingsLabel->setText(QString::fromStdString(SavingsLine(savings)));
+    ShowResult(*SavingsLabel, QString::fromStdString(SavingsLine(savings)));
     SavingsLabel->setVisible(!prepayments_.empty());
 }
 

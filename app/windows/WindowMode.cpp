@@ -2,6 +2,7 @@
 
 #include "CommandLineOption.h"
 #include "Form1.h"
+#include "FusionPalettes.h"
 #include "RussianLanguage.h"
 #include "PrepaymentInput.h"
 #include "ScheduleWindow.h"
@@ -176,6 +177,14 @@ const std::vector<WindowOption>& WindowOptionTable() {
         {{QStringLiteral("--popup"), QStringLiteral("ИМЯ"),
           QStringLiteral("(окно) затем открыть контекстное меню поля или календарь даты с этим именем")},
          [](WindowOptions& o, const QString& value) { o.popup = value; return QString(); }},
+        {{QStringLiteral("--palette"), QStringLiteral("ПАЛИТРА"),
+          QStringLiteral("(окно) палитра Fusion вместо палитры рабочего стола: light (светлая) или dark (темная)")},
+         [](WindowOptions& o, const QString& value) {
+             if (value != QLatin1String("light") && value != QLatin1String("dark"))
+                 return QStringLiteral("--palette: «%1»: light или dark").arg(value);
+             o.palette = value;
+             return QString();
+         }},
         {{QStringLiteral("--screenshot"), QStringLiteral("ФАЙЛ"),
           QStringLiteral("(окно) снимок окна, открытого последним, в PNG; затем выход без сохранения")},
          [](WindowOptions& o, const QString& value) { o.screenshot = value; return QString(); }},
@@ -224,6 +233,9 @@ void PrepareWindowApplication(QApplication& app) {
 int RunWindowMode(int& argc, char** argv, const WindowOptions& options) {
     QApplication app(argc, argv);
     PrepareWindowApplication(app);
+    // Before any window, whose colours come from the palette.
+    if (options.palette == QLatin1String("dark")) QApplication::setPalette(FusionDarkPalette());
+    if (options.palette == QLatin1String("light")) QApplication::setPalette(FusionLightPalette());
 
     Form1 form(options.settingsPath.isEmpty() ? DefaultSettingsPath() : options.settingsPath);
     form.show();

@@ -8,7 +8,9 @@
 // (repeatable), after the clicks and prepayments, moves the mouse over the
 // named control to that point in its pixels, as for a chart's hover box in a
 // picture; `--popup NAME` then opens the named control's popup (a field's
-// context menu, a date picker's calendar); and `--screenshot FILE` saves a
+// context menu, a date picker's calendar); `--palette light|dark` shows the
+// windows under Fusion's light or dark palette instead of the desktop's; and
+// `--screenshot FILE` saves a
 // picture of the window opened last (the main window when no other is open)
 // with the popup over it, and ends the program without saving the settings.
 
@@ -26,6 +28,7 @@ struct WindowOptions {
     QStringList clicks;
     QStringList hovers;  // NAME@X,Y
     QString popup;  // empty: none
+    QString palette;  // "light", "dark", or empty: the desktop's
     std::vector<Prepayment> prepayments;
     QString screenshot;
 };

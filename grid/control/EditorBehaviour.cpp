@@ -3,6 +3,7 @@
 // between cells with the arrow keys; the digits-only filter; mouse positions
 // handed on in the control's coordinates.
 #include "CellaroPrivate.h"
+#include "GridAccessible.h"
 
 #include <ControlHost/EventArguments.h>
 #include <ControlHost/EventRaising.h>
@@ -49,6 +50,11 @@ void Cellaro::Private::PlaceEditor(EditorFocus focus) {
     const double top = gridTop + cellTop;
     Text1->setGeometry(PixelsFromTwips(qint64(left)), PixelsFromTwips(qint64(top)), std::max(PixelsFromTwips(width), 0),
                        std::max(PixelsFromTwips(height), 0));
+
+    // The editor stands for the current cell: a screen reader names it as
+    // the table, with the cell's row and column.
+    Text1->setAccessibleName(GridAccessibility::TableName(grid));
+    Text1->setAccessibleDescription(GridAccessibility::CellDescription(grid, grid.Row(), grid.Col()));
 
     Text1->show();
     Text1->raise();

@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 
 #include "FlexGridState.h"
+#include "GridAccessible.h"
 #include "GridInput.h"
 #include "GridPainter.h"
 #include "RowSort.h"
@@ -39,6 +40,7 @@ qint32 PositionTwips(qint64 pixels) {
 
 FlexGrid::FlexGrid(QWidget* parent) : QAbstractScrollArea(parent), d(std::make_unique<State>()) {
     ControlHost::InstallFontSubstitutions();
+    GridAccessibility::InstallFactory();
     d->store.resize(2, 2);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
@@ -139,6 +141,7 @@ void FlexGrid::structureChanged() {
     clampCurrent();
     updateScrollBars();
     repaintAll();
+    GridAccessibility::StructureChanged(*this);
 }
 
 void FlexGrid::clampCurrent() {
@@ -185,6 +188,10 @@ void FlexGrid::moveCurrent(int r, int c, bool byCode) {
     d->row = d->rowSel = r;
     d->col = d->colSel = c;
     repaintAll();
+    // Told before the host's handlers run, which may move the cell again
+    // (and tell it again).
+    if (moved) GridAccessibility::CurrentCellMoved(*this);
+    if (selChanged) GridAccessibility::SelectionChanged(*this);
     if (moved) emit EnterCell();
     if (moved || byCode) emit RowColChange();
     if (selChanged) emit SelChange();
@@ -195,6 +202,7 @@ void FlexGrid::moveSelEnd(int rowSel, int colSel) {
     d->rowSel = rowSel;
     d->colSel = colSel;
     repaintAll();
+    GridAccessibility::SelectionChanged(*this);
     emit SelChange();
 }
 
@@ -590,6 +598,8 @@ void FlexGrid::wheelEvent(QWheelEvent* event) { GridInput::wheel(*this, event); 
 void FlexGrid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     repaintAll();
+    // The grid's focus is its current cell's: a screen reader reads the cell.
+    GridAccessibility::CurrentCellMoved(*this);
     emit GotFocus();
 }
 

@@ -303,6 +303,7 @@ private:
 
     friend class GridPainter;
     friend class GridInput;
+    friend class GridAccessibleState;
     struct State;
     std::unique_ptr<State> d;
 };

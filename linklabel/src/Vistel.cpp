@@ -1,5 +1,6 @@
 // The control's properties, its look and its layout.
 #include "VistelPrivate.h"
+#include "VistelAccessible.h"
 
 #include <ControlHost/EventRaising.h>
 #include <ControlHost/FontMapping.h>
@@ -47,6 +48,7 @@ Vistel::Private::Private(Vistel* owner)
 
 Vistel::Vistel(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
     ControlHost::InstallFontSubstitutions();
+    VistelAccessibility::InstallFactory();
 
     d->lblLink->setObjectName(QStringLiteral("lblLink"));
     d->lblLink->setTextFormat(Qt::PlainText);  // a caption is shown as typed, never as markup

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -133,9 +134,32 @@ void Vistel::Private::OnClick() {
     }
 }
 
+// Return, the keypad's Enter and Space, without a modifier, open the link as
+// a click does: a link must work from the keyboard. A held key does not
+// repeat it, and a KeyDown handler that clears KeyCode keeps the key from
+// it. Every other key goes on to the form (Escape, Tab).
 void Vistel::keyPressEvent(QKeyEvent* event) {
     qint16 keyCode = ControlHost::KeyCodeFromQt(event->key());
     qint16 shift = ControlHost::ShiftFromQt(event->modifiers());
+    QPointer<Vistel> self(this);  // a handler may delete the control
     ControlHost::RaiseEvent(this, "KeyDown", [&] { emit KeyDown(keyCode, shift); });
-    QWidget::keyPressEvent(event);  // the form still sees the key (Enter, Escape)
+    if (!self) return;
+    const bool pressKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (pressKey && keyCode != 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        if (!event->isAutoRepeat() && isEnabled()) d->OnClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The focus mark: a dotted frame around the control in the link's own text
+// colour, drawn under the label's text, so that a keyboard user sees which
+// link Return opens, and sees it as well as the text on any background.
+void Vistel::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(d->lblLink->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -44,8 +44,10 @@ done <<EOF_CASES
 orvel |export help print summary
 orvel s|summary
 orvel ex|export
-orvel -|--click --help --hover --popup --prepay --screenshot --settings --version -h
-orvel --settings 01.bdat -|--click --hover --popup --prepay --screenshot --settings
+orvel -|--click --help --hover --palette --popup --prepay --screenshot --settings --version -h
+orvel --settings 01.bdat -|--click --hover --palette --popup --prepay --screenshot --settings
+orvel --palette |dark light
+orvel --palette d|dark
 orvel --settings |$files
 orvel --settings=sch|schedule.pdf schedule.txt
 orvel --screenshot |$files

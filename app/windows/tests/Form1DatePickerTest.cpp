@@ -5,6 +5,7 @@
 #include "QtDate.h"
 #include "QtPrinters.h"
 
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -35,6 +36,40 @@ TEST_F(Form1DatePickerTest, TheCalendarSpeaksRussian) {
     names.removeAll(QString());
     EXPECT_EQ(names, (QStringList{"пн", "вт", "ср", "чт", "пт", "сб", "вс"}));
     popup->close();
+}
+
+// F4 and Alt+Down open the calendar, as they open Qt's drop-down lists; a
+// plain Down still steps the date. A screen reader reads the date as text.
+TEST_F(Form1DatePickerTest, TheCalendarOpensFromTheKeyboardAndTheDateReadsAsText) {
+    Open();
+    Picker()->setDate(QDate(2026, 12, 13));
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    };
+    for (const Case& c : {Case{Qt::Key_F4, Qt::NoModifier, true}, Case{Qt::Key_Down, Qt::AltModifier, true},
+                          Case{Qt::Key_Down, Qt::NoModifier, false}, Case{Qt::Key_F3, Qt::NoModifier, false}}) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.modifiers);
+        Picker()->setFocus();
+        QTest::keyClick(Picker(), c.key, c.modifiers);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup != nullptr, c.opens);
+        if (popup) popup->close();
+    }
+    Picker()->setDate(QDate(2026, 12, 13));
+    QAccessibleInterface* picker = QAccessible::queryAccessibleInterface(Picker());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->text(QAccessible::Value), QStringLiteral("13.12.2026"));
+    EXPECT_EQ(picker->text(QAccessible::Name), QStringLiteral("Дата первого платежа"));
+    EXPECT_EQ(picker->valueInterface(), nullptr);  // no number to misread
+    ASSERT_NE(picker->textInterface(), nullptr);
+    EXPECT_EQ(picker->textInterface()->text(0, picker->textInterface()->characterCount()), QStringLiteral("13.12.2026"));
+    ASSERT_NE(picker->actionInterface(), nullptr);
+    picker->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_NE(popup, nullptr);
+    if (popup) popup->close();
 }
 
 // A year typed past the latest first payment (19.10.9950) shows that date at

@@ -3,6 +3,7 @@
 #include "Form1Fixture.h"
 #include "QtDate.h"
 #include "QtPrinters.h"
+#include "TextContrast.h"
 #include "TextFile.h"
 
 #include <Vistel/LinkPlatform.h>
@@ -83,12 +84,18 @@ TEST_P(Form1OptionTest, ClickEnablesTheFieldsOfItsModeAndColoursTheCaptions) {
     for (const char* name : {"annMES", "annGetPlat", "annRazKomis", "annFirstKomis", "annOtherKomis", "Label2",
                              "Label12"})
         EXPECT_EQ(Get(QString::fromLatin1(name))->isEnabled(), row.enabled.contains(QLatin1String(name))) << name;
+    // The others in a grey that still reads on the form: they stay options
+    // to choose.
     const QPalette palette = QGuiApplication::palette();
     for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5"}) {
-        const QColor expected = row.black.contains(QLatin1String(name))
-                                    ? palette.color(QPalette::ButtonText)
-                                    : palette.color(QPalette::Disabled, QPalette::WindowText);
-        EXPECT_EQ(Get(QString::fromLatin1(name))->palette().color(QPalette::WindowText), expected) << name;
+        const QColor caption = Get(QString::fromLatin1(name))->palette().color(QPalette::WindowText);
+        if (row.black.contains(QLatin1String(name))) {
+            EXPECT_EQ(caption, palette.color(QPalette::ButtonText)) << name;
+            continue;
+        }
+        EXPECT_EQ(caption.hsvSaturation(), 0) << name;
+        EXPECT_NE(caption, palette.color(QPalette::ButtonText)) << name;
+        EXPECT_GE(ContrastRatio(caption, palette.color(QPalette::Window)), MinTextContrast) << name;
     }
     EXPECT_EQ(form->inputs().paymentMode, row.plat);
     EXPECT_EQ(form->inputs().commissionMode, row.komis);

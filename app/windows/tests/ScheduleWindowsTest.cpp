@@ -4,6 +4,7 @@
 // grid, re-dating, closing, saving when the desktop or the disk fails, and
 // printing to a PDF on the desktop where no printer is installed.
 #include "ScheduleWindowsFixture.h"
+#include "TextContrast.h"
 
 #include "SaveScheduleAs.h"
 
@@ -137,7 +138,11 @@ TEST_F(ScheduleWindows, NegativeValueGuardHidesResultsAndButtons) {
         EXPECT_EQ(window.scrollBar().maximum(), plain.rowCount() > 24 ? plain.rowCount() - 24 : 1);
         const QLabel& message = Child<QLabel>(window, "Label1");
         EXPECT_EQ(message.text().toStdString(), NegativeScheduleMessage);
-        EXPECT_EQ(message.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // Red, as dark as it must be to read on the window.
+        const QColor warning = message.palette().color(QPalette::WindowText);
+        EXPECT_EQ(warning.hsvHue(), 0);
+        EXPECT_EQ(warning.hsvSaturation(), 255);
+        EXPECT_GE(ContrastRatio(warning, message.palette().color(QPalette::Window)), MinTextContrast);
         EXPECT_TRUE(message.isVisible());
         for (const char* name :
              {"Label2", "Label3", "Label4", "LabelPSK", "Label5", "annINFO", "annXrenVam", "PRINTGRAF2", "Command12",
@@ -237,7 +242,7 @@ TEST_F(ScheduleWindows, GridsAndScrollBarsHaveTheFormsSettings) {
         EXPECT_EQ(grid.BackColorFixed(), ControlHost::SysButtonFace);
         EXPECT_EQ(grid.ForeColorFixed(), ControlHost::SysButtonText);
         EXPECT_EQ(grid.BackColorSel(), ControlHost::OleRgb(255, 255, 192));
-        EXPECT_EQ(grid.ForeColorSel(), ControlHost::SysWindowText);
+        EXPECT_EQ(grid.ForeColorSel(), ControlHost::OleRgb(0, 0, 0));  // fixed, as the light yellow is
         EXPECT_FALSE(grid.AllowBigSelection());
         EXPECT_EQ(grid.Appearance(), 0);
         EXPECT_EQ(grid.SelectionMode(), 1);
@@ -418,8 +423,8 @@ TEST_F(ScheduleWindows, AYearTypedPastTheLatestDateDatesTheScheduleFromIt) {
     EXPECT_EQ(window.grid().TextMatrix(600, 1), "31.12.9999");
 }
 
-// Saving disables the save button; the focus Qt would hand on to «Закрыть»
-// (where Space or Enter would close the window) goes to no control. Enter
+// Saving disables the save button; the focus never reaches «Закрыть»
+// (where Space or Enter would close the window): the grid keeps it. Enter
 // on a focused button presses it, as Space does.
 TEST_F(ScheduleWindows, TheFocusLeavesNoKeyToCloseTheWindowAfterSaving) {
     for (const bool annuity : {true, false}) {
@@ -433,11 +438,14 @@ TEST_F(ScheduleWindows, TheFocusLeavesNoKeyToCloseTheWindowAfterSaving) {
         auto& close = Child<QAbstractButton>(*window, annuity ? "Command22" : "Command2");
         QTest::mouseClick(&save, Qt::LeftButton);
         ASSERT_FALSE(save.isEnabled());
-        EXPECT_EQ(window->focusWidget(), nullptr);
+        // The grid, which had the focus since the window opened, keeps it.
+        QWidget* grid = window->grid().focusProxy();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(window->focusWidget(), grid);
         EXPECT_TRUE(TakeMessage(*window).startsWith("График платежей сохранен в файл"));
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        EXPECT_EQ(window->focusWidget(), nullptr);
+        EXPECT_EQ(window->focusWidget(), grid);
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) QTest::keyClick(window->windowHandle(), key);
         EXPECT_TRUE(window->isVisible());
 

@@ -15,6 +15,7 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         QString error;  // empty: accepted
         QStringList hovers = {};
         QString popup = {};
+        QString palette = {};
     };
     const std::vector<Case> cases = {
         {{}, "", "", {}, ""},
@@ -30,6 +31,10 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         {{"--click", ""}, "", "", {}, "--click: пустое значение"},
         {{"--click", "Option2", "--popup=annDTPicker2"}, "", "", {"Option2"}, "", {}, "annDTPicker2"},
         {{"--popup"}, "", "", {}, "--popup: не указано значение"},
+        {{"--palette=dark"}, "", "", {}, "", {}, "", "dark"},
+        {{"--palette", "light", "--click", "annRASCHET"}, "", "", {"annRASCHET"}, "", {}, "", "light"},
+        {{"--palette=gray"}, "", "", {}, "--palette: «gray»: light или dark"},
+        {{"--palette", "Dark"}, "", "", {}, "--palette: «Dark»: light или dark"},
         {{"--print=1"}, "", "", {}, "неизвестный параметр «--print=1»"},
         {{"settings=a"}, "", "", {}, "неизвестный параметр «settings=a»"},
     };
@@ -45,6 +50,7 @@ TEST(WindowOptions, BothFormsOfAValueAndTheErrorsOfEach) {
         EXPECT_EQ(options.clicks, c.clicks);
         EXPECT_EQ(options.hovers, c.hovers);
         EXPECT_EQ(options.popup, c.popup);
+        EXPECT_EQ(options.palette, c.palette);
     }
 }
 

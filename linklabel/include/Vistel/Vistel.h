@@ -4,7 +4,10 @@
 // It shows one text (Caption). While the pointer is over it, its background
 // and text take the hover colours and, if wished, an underline; a click opens
 // the Execute target (a web or "mailto:" address), closes the form that holds
-// the control, or only raises Click, as ExecuteType says.
+// the control, or only raises Click, as ExecuteType says. From the keyboard
+// it takes the focus with Tab, shows a dotted focus frame, and Return or
+// Space acts as the click. Assistive tools see a link named by its caption
+// (or its accessible name) with a press action that acts as the click.
 //
 // Member names follow the classic control: a property X is X() and
 // setX(New_X), and every let or set emits PropertyChanged("X") after its
@@ -233,7 +236,8 @@ public:
 
 signals:
     // A left click on the label: the left button pressed and released on it
-    // (not the click that completes a double click). For URL and E_MAIL
+    // (not the click that completes a double click), or Return or Space
+    // pressed, or an assistive tool's press action. For URL and E_MAIL
     // (and any ExecuteType but 2 and 3) raised after the target is opened;
     // for UNLOAD_CMD before the form closes. A handler may delete the
     // control.
@@ -244,8 +248,8 @@ signals:
     // A key goes down (also each repeat) while the control has the focus.
     // KeyCode is the classic key code (65 for A, 13 for Enter, 37..40
     // arrows), Shift the sum of 1 Shift, 2 Ctrl, 4 Alt. A handler may change
-    // both; the control makes no use of them, and the key then goes on to
-    // the form.
+    // both; a KeyCode set to 0 keeps Return, Enter and Space from opening
+    // the link. Other keys then go on to the form.
     void KeyDown(qint16& KeyCode, qint16& Shift);
     // KeyPress and KeyUp are published for hosts; the control never raises
     // them.
@@ -278,11 +282,17 @@ protected:
     // control take the stored state again: pointer, alignment, border and
     // colours. Nothing changed, so it notifies nothing.
     void showEvent(QShowEvent* event) override;
-    // Raises KeyDown, then passes the key on, so that the form still sees
-    // it (Enter, Escape).
+    // Raises KeyDown; then Return, Enter or Space without a modifier opens
+    // the link as a click does (unless the handler cleared KeyCode), and
+    // every other key goes on to the form (Escape, Tab).
     void keyPressEvent(QKeyEvent* event) override;
+    // Draws a dotted frame in the text colour while the control has the
+    // focus.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The link as assistive tools see it (link role, press action).
+    friend class VistelAccessible;
     // The instance's state, kept out of the installed header.
     struct Private;
     std::unique_ptr<Private> d;
