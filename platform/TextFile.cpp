@@ -18,12 +18,17 @@ QString Decode(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
+QByteArray LinesBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += Encode(line);
         bytes += "\r\n";
     }
+    return bytes;
+}
+
+bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
+    const QByteArray bytes = LinesBytes(lines);
     ReplacingFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written && error) *error = file.error();

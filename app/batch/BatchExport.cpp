@@ -3,6 +3,7 @@
 #include "BatchSchedule.h"
 #include "OneLineText.h"
 #include "ScheduleExport.h"
+#include "TextFile.h"
 
 #include <QDir>
 
@@ -27,6 +28,11 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             ? AnnuityExportLines(schedule.fields.annuityTerms(), schedule.totals, schedule.table, schedule.prepayments)
             : DifferentiatedExportLines(schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate),
                                         schedule.results, schedule.table, schedule.prepayments);
+    if (IsStandardOutput(schedule.outPath)) {
+        if (WriteToOutput(out, TextFile::LinesBytes(lines))) return 0;
+        BatchSay(ExportCommand(), err, QStringLiteral("стандартный вывод недоступен"));
+        return 1;
+    }
     QString error;
     if (!WriteExport(schedule.outPath, lines, &error)) {
         BatchSay(ExportCommand(), err, error);

@@ -395,6 +395,18 @@ bool Form1::SaveForExit() {
         inputs_.leave(*field);
         ShowFieldText(*field);
     }
+    // A file its user made read-only is kept: no retry can change that, so
+    // the window says so once and closes.
+    if (SettingsFileIsReadOnly(settingsPath_)) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Pavora v6"),
+                        QStringLiteral("Поля не сохранены: файл настроек доступен только для чтения.\n%1\n"
+                                       "Чтобы поля сохранялись, разрешите запись в него.")
+                            .arg(settingsPath_),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ReadOnlySettingsMessage"));
+        box.exec();
+        return true;
+    }
     for (;;) {
         QString error;
         if (SaveSettings(settingsPath_, inputs_.settings(), &error)) return true;

@@ -16,6 +16,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Form1StateTest : public Form1Fixture {};
@@ -343,6 +345,48 @@ TEST_F(Form1StateTest, FailedSaveAtExitLetsTheUserStayOrQuit) {
     QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(form->isVisible());
+}
+
+// A settings file its user made read-only is kept; exit says so once, in
+// the window's words, with the reason, and the window closes: no retry and
+// no second message, by the button as by the frame's close button.
+TEST_F(Form1StateTest, AReadOnlySettingsFileIsKeptAndExitSaysSoOnce) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        QFile::remove(settingsPath);
+        Settings settings = DefaultSettings();
+        settings.text(FieldId::annSUMMbank) = QStringLiteral("77000");
+        ASSERT_TRUE(SaveSettings(settingsPath, settings));
+        ASSERT_TRUE(QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = TextFile::LinesBytes(TextFile::ReadLines(settingsPath).value_or(QStringList()));
+        OpenOnFile();
+        Get<QSlider>(QStringLiteral("Slider1"))->setValue(61);
+        QStringList messages;
+        // Answers every box that opens, as a user would, and keeps its text.
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&messages] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            messages << box->text();
+            box->buttons().front()->click();
+        });
+        answerer.start(10);
+        if (byButton)
+            QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
+        else
+            form->close();
+        answerer.stop();
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.front(), "Поля не сохранены: файл настроек доступен только для чтения.\n" + settingsPath +
+                                        "\nЧтобы поля сохранялись, разрешите запись в него.");
+        EXPECT_EQ(TextFile::LinesBytes(TextFile::ReadLines(settingsPath).value_or(QStringList())), before);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0444u);
+        form.reset();
+        QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 // A contact link the desktop cannot open (no browser, no mail program) names
