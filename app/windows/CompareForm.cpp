@@ -174,6 +174,7 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     // control (the table at first), and Enter presses buttons.
     new FocusKeeper(this, CompareTable);
     PressButtonsWithEnter(this);
+    EscapePressesButton(this, CloseButton);
     ShowLoans(CompareAnnuity(annuityTerms_), differentiated.get());
 }
 

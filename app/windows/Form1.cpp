@@ -12,6 +12,7 @@
 #include "QtDate.h"
 #include "ScheduleFlows.h"
 #include "FormGeometry.h"
+#include "WindowPlacement.h"
 
 #include <ControlHost/OleColor.h>
 #include <PavoraCore/NumberText.h>
@@ -318,6 +319,8 @@ void Form1::CalculateAnnuity() {
         ShowCalculationError(this, error);
         return;
     }
+    // Both centred on the screen, they would hide each other's title.
+    if (form2_ && form2_->isVisible()) form3_->move(BesideOpenWindow(*form3_, *form2_));
     form3_->show();
     c_.annRASCHET->setEnabled(false);
 }
@@ -345,14 +348,19 @@ void Form1::OpenDifferentiatedSchedule() {
         ShowCalculationError(this, error);
         return;
     }
+    if (form3_ && form3_->isVisible()) form2_->move(BesideOpenWindow(*form2_, *form3_));
     form2_->show();
 }
 
 void Form1::OpenComparison() {
     if (compare_)
         compare_->Refresh();
-    else
+    else {
         compare_ = new CompareForm(inputs_);
+        // Where the user looks, not at the screen's corner; moved by the
+        // user, it stays where it was put.
+        compare_->move(CentredOver(*compare_, *this));
+    }
     compare_->show();
     compare_->raise();
     compare_->activateWindow();

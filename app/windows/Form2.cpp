@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "DifferentiatedSchedule.h"
+#include "EnterPressesButtons.h"
 #include "FirstPaymentDatePicker.h"
 #include "FormGeometry.h"
 #include "FullCreditCostLabel.h"
@@ -41,6 +42,7 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
                                    QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 7080, 6240, 975, 495);
     Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
+    EscapePressesButton(this, Command2);
     CreateChartButton(QStringLiteral("ChartButton"), 7920, 6840, 1215, 495);
     // The button at the row's left; the line of savings across the window
     // under the row.

@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "EnterPressesButtons.h"
 #include "FormGeometry.h"
 #include "FullCreditCostLabel.h"
 #include "GridScheduleTable.h"
@@ -61,6 +62,7 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
                                     495);
     Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("Закрыть"),
                              QStringLiteral("Закрыть график платежей"), 7920, 7800, 1215, 495);
+    EscapePressesButton(this, Command22);
     // In the free space left of the print button.
     CreateChartButton(QStringLiteral("ChartButton"), 3840, 7800, 1215, 495);
     Text1 = HiddenField(this, QStringLiteral("Text1"));

@@ -256,4 +256,21 @@ TEST(CompareForm, EnterPressesTheFocusedButton) {
     delete alive.data();
 }
 
+// Esc closes the comparison as «Закрыть» does, from its table too.
+TEST(CompareForm, EscapeCloses) {
+    FakeMainWindow main;
+    auto* form = new CompareForm(main.fields);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<CompareForm> alive(form);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget* table = form->findChild<QWidget*>("CompareTable");
+    ASSERT_NE(table, nullptr);
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    delete alive.data();
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSlider>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -137,6 +139,34 @@ TEST_F(Form1ScheduleWindowsTest, ExitClosesTheScheduleWindows) {
     EXPECT_FALSE(annuity && annuity->isVisible());
     EXPECT_FALSE(differentiated && differentiated->isVisible());
     EXPECT_TRUE(QFile::exists(settingsPath));
+}
+
+// Windows open where the user looks: the two schedule windows do not hide
+// each other's title (the second a title bar's height aside, or as near as
+// the screen lets it), whichever opens first.
+TEST_F(Form1ScheduleWindowsTest, WindowsOpenWhereTheUserLooks) {
+    for (const bool annuityFirst : {true, false}) {
+        SCOPED_TRACE(annuityFirst);
+        Open();
+        const auto openAnnuity = [&] { Click("annRASCHET"); };
+        const auto openDifferentiated = [&] {
+            Click("deffRASCHET");
+            Click("deffGRAFPLAT");
+        };
+        if (annuityFirst) {
+            openAnnuity();
+            openDifferentiated();
+        } else {
+            openDifferentiated();
+            openAnnuity();
+        }
+        QWidget* annuity = form->annuityScheduleWindow();
+        QWidget* differentiated = form->differentiatedScheduleWindow();
+        ASSERT_TRUE(annuity && differentiated);
+        const QPoint apart = differentiated->pos() - annuity->pos();
+        EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), 24) << apart.x() << "," << apart.y();
+        form.reset();
+    }
 }
 
 // "Сравнить" opens one comparison window; pressed again it brings the same

@@ -370,6 +370,31 @@ TEST_F(ScheduleWindows, TheFocusLeavesNoKeyToCloseTheWindowAfterSaving) {
     }
 }
 
+// Esc closes a schedule window as its «Закрыть» does, the main window's
+// state restored, from whichever control has the focus (the grid, the date
+// picker), and from the chart as well.
+TEST_F(ScheduleWindows, EscapeClosesAsTheCloseButtonDoes) {
+    for (const bool annuity : {true, false}) {
+        for (const char* focused : {"", "ChartButton", "Grid"}) {
+            SCOPED_TRACE(testing::Message() << (annuity ? "annuity " : "differentiated ") << focused);
+            FakeMainWindow main;
+            main.type(FieldId::annMES, "12");
+            QPointer<ScheduleWindow> window = Open(main, annuity).release();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            if (QString(focused) == "Grid")
+                window->grid().setFocus(Qt::TabFocusReason);
+            else if (*focused)
+                Child<QAbstractButton>(*window, focused).setFocus(Qt::TabFocusReason);
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window.data();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(main.calls.last(), annuity ? "annRASCHET on" : "differentiated cleared");
+            delete window.data();
+        }
+    }
+}
+
 // The window's own close button and the frame's close button restore the
 // main window's state; the main window closing the window from code does not.
 TEST_F(ScheduleWindows, ClosingRestoresTheMainWindowOnlyWhenTheUserCloses) {
