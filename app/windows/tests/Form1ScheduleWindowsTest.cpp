@@ -163,8 +163,10 @@ TEST_F(Form1ScheduleWindowsTest, WindowsOpenWhereTheUserLooks) {
         QWidget* annuity = form->annuityScheduleWindow();
         QWidget* differentiated = form->differentiatedScheduleWindow();
         ASSERT_TRUE(annuity && differentiated);
+        // Across: the screen has room beside them, while the two heights
+        // differ and keep them apart vertically in any case.
         const QPoint apart = differentiated->pos() - annuity->pos();
-        EXPECT_GE(std::max(std::abs(apart.x()), std::abs(apart.y())), 24) << apart.x() << "," << apart.y();
+        EXPECT_GE(std::abs(apart.x()), 24) << apart.x() << "," << apart.y();
         form.reset();
     }
 }

@@ -389,6 +389,7 @@ TEST_F(ScheduleWindows, EscapeClosesAsTheCloseButtonDoes) {
             QWidget* target = window->focusWidget() ? window->focusWidget() : window.data();
             QTest::keyClick(target, Qt::Key_Escape);
             EXPECT_FALSE(window->isVisible());
+            ASSERT_FALSE(main.calls.isEmpty());
             EXPECT_EQ(main.calls.last(), annuity ? "annRASCHET on" : "differentiated cleared");
             delete window.data();
         }
