@@ -11,6 +11,7 @@
 #include "MessageText.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
+#include "ScheduleWindow.h"
 #include "FormGeometry.h"
 #include "WindowPlacement.h"
 
@@ -314,7 +315,10 @@ void Form1::CalculateAnnuity() {
     try {
         c_.annTwoPlat->setText(QString::fromStdString(AnnuityPayment(inputs_.annuityTerms())));
         CloseAnnuitySchedule();
-        form3_ = new Form3(*this);
+        auto* window = new Form3(*this);
+        form3_ = window;
+        form3Loan_ = inputs_.annuityTerms();
+        keptAnnuity_.Restore(*window, form3Loan_);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
         return;
@@ -343,7 +347,10 @@ void Form1::OpenDifferentiatedSchedule() {
     c_.deffRASCHET->setEnabled(false);
     CloseDifferentiatedSchedule();
     try {
-        form2_ = new Form2(*this);
+        auto* window = new Form2(*this);
+        form2_ = window;
+        form2Loan_ = inputs_.differentiatedTerms(Today());
+        keptDifferentiated_.Restore(*window, form2Loan_);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
         return;
@@ -384,6 +391,7 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
 // caller's rule leaves them; the window's own closing would enable them.
 void Form1::CloseAnnuitySchedule() {
     if (!form3_) return;
+    if (auto* window = qobject_cast<ScheduleWindow*>(form3_.data())) keptAnnuity_.Keep(*window, form3Loan_);
     const bool calculateEnabled = c_.annRASCHET->isEnabled();
     form3_->close();
     c_.annRASCHET->setEnabled(calculateEnabled);
@@ -391,6 +399,7 @@ void Form1::CloseAnnuitySchedule() {
 
 void Form1::CloseDifferentiatedSchedule() {
     if (!form2_) return;
+    if (auto* window = qobject_cast<ScheduleWindow*>(form2_.data())) keptDifferentiated_.Keep(*window, form2Loan_);
     const bool calculateEnabled = c_.deffRASCHET->isEnabled();
     form2_->close();
     c_.deffRASCHET->setEnabled(calculateEnabled);
@@ -426,8 +435,27 @@ bool Form1::SaveForExit() {
     }
 }
 
+bool Form1::MayDropPrepayments() {
+    const auto holds = [](const QPointer<QWidget>& form) {
+        auto* window = qobject_cast<ScheduleWindow*>(form.data());
+        return window && window->isVisible() && !window->prepaymentsToKeep().empty();
+    };
+    if (!holds(form2_) && !holds(form3_)) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pavora v6"),
+                    QStringLiteral("В открытом графике есть досрочные платежи. Они не сохраняются: после выхода "
+                                   "их не будет. Выйти?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("PrepaymentsAtExitQuestion"));
+    QPushButton* quit = box.addButton(QStringLiteral("Выйти"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Вернуться"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!exiting_ && !SaveForExit()) {
+    if (!exiting_ && (!MayDropPrepayments() || !SaveForExit())) {
         event->ignore();
         return;
     }

@@ -288,12 +288,26 @@ std::optional<std::vector<Prepayment>> PrepaymentForm::Rows() {
             Refuse(row, QStringLiteral("укажите сумму в рублях, например 10000 или 10000,50"));
             return std::nullopt;
         }
-        Prepayment p;
-        p.month = PrepaymentTable->item(row, MonthColumn)->data(Qt::UserRole).toInt();
-        p.amount = amount.toDouble();
-        p.kind = PrepaymentKind(PrepaymentTable->item(row, KindColumn)->data(Qt::UserRole).toInt());
-        p.monthly = PrepaymentTable->item(row, MonthlyColumn)->checkState() == Qt::Checked;
-        rows.push_back(p);
+        rows.push_back(RowAt(row));
+    }
+    return rows;
+}
+
+Prepayment PrepaymentForm::RowAt(int row) const {
+    Prepayment p;
+    p.month = PrepaymentTable->item(row, MonthColumn)->data(Qt::UserRole).toInt();
+    p.amount = PrepaymentTable->item(row, AmountColumn)->data(Qt::UserRole).toDouble();
+    p.kind = PrepaymentKind(PrepaymentTable->item(row, KindColumn)->data(Qt::UserRole).toInt());
+    p.monthly = PrepaymentTable->item(row, MonthlyColumn)->checkState() == Qt::Checked;
+    return p;
+}
+
+std::vector<Prepayment> PrepaymentForm::CompleteRows() const {
+    std::vector<Prepayment> rows;
+    for (int row = 0; row < PrepaymentTable->rowCount(); ++row) {
+        const QVariant amount = PrepaymentTable->item(row, AmountColumn)->data(Qt::UserRole);
+        if (!amount.isValid()) continue;
+        rows.push_back(RowAt(row));
     }
     return rows;
 }

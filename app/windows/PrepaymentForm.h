@@ -38,6 +38,9 @@ public:
     // has no amount yet.
     std::optional<std::vector<Prepayment>> Rows();
 
+    // The rows that have an amount, as they stand, applied or not.
+    std::vector<Prepayment> CompleteRows() const;
+
     // A cell value the loan cannot take: shown with its row, and kept from
     // the cell; «Применить» waits until it is corrected or given up.
     void Refuse(int row, const QString& reason);
@@ -60,6 +63,8 @@ private:
     // Whether the dialog may close: asks when rows are not applied, and
     // applies them when the user says so.
     bool MayClose();
+    // The row's prepayment as its cells hold it (an amount not given is 0).
+    Prepayment RowAt(int row) const;
     void AddRow(const Prepayment& prepayment, bool withAmount);
     void AddNewRow();
     void RemoveRow();

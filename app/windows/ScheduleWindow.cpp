@@ -206,6 +206,12 @@ void ScheduleWindow::OpenPrepaymentForm() {
     form->open();
 }
 
+std::vector<Prepayment> ScheduleWindow::prepaymentsToKeep() const {
+    for (PrepaymentForm* form : findChildren<PrepaymentForm*>())
+        if (form->isVisible()) return form->CompleteRows();
+    return prepayments_;
+}
+
 void ScheduleWindow::setPrepayments(const std::vector<Prepayment>& prepayments) {
     prepayments_ = prepayments;
     RebuildSchedule();
