@@ -144,11 +144,11 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     PaymentChart = LoanChart(QStringLiteral("PaymentChart"), QStringLiteral("Платеж"), QStringLiteral("Платеж, руб."),
                              paymentMonths_, paymentAmounts_, this);
 
-    PrintButton = new QPushButton(QStringLiteral("Распечатать"), this);
+    PrintButton = new QPushButton(QStringLiteral("&Распечатать"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
     PrintButton->setToolTip(QStringLiteral("Печать сравнения на одной странице"));
     PrintButton->setAutoDefault(false);
-    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton = new QPushButton(QStringLiteral("&Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setToolTip(QStringLiteral("Закрыть сравнение"));
     CloseButton->setAutoDefault(false);

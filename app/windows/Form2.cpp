@@ -36,11 +36,11 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     DTPicker1->setGeometry(RectFromTwips(3480, 6330, 2055, 285));
     Label1->setBuddy(DTPicker1);
 
-    PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
+    PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("&Распечатать"), QStringLiteral("Печать"),
                              5760, 6240, 1215, 495);
-    Command1 = CreatePictureButton(QStringLiteral("Command1"), QStringLiteral("Сохранить"),
+    Command1 = CreatePictureButton(QStringLiteral("Command1"), QStringLiteral("&Сохранить"),
                                    QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 7080, 6240, 975, 495);
-    Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
+    Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("&Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
     EscapePressesButton(this, Command2);
     CreateChartButton(QStringLiteral("ChartButton"), 7920, 6840, 1215, 495);

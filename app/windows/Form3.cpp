@@ -55,12 +55,12 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     PlaceInTwips(*annXrenVam, 6600, 7320, 1095, 285);
     Label5->setBuddy(annXrenVam);
 
-    PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
+    PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("&Распечатать"), QStringLiteral("Печать"),
                               5160, 7800, 1215, 495);
-    Command12 = CreatePictureButton(QStringLiteral("Command12"), QStringLiteral("Сохранить"),
+    Command12 = CreatePictureButton(QStringLiteral("Command12"), QStringLiteral("&Сохранить"),
                                     QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 6480, 7800, 1335,
                                     495);
-    Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("Закрыть"),
+    Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("&Закрыть"),
                              QStringLiteral("Закрыть график платежей"), 7920, 7800, 1215, 495);
     EscapePressesButton(this, Command22);
     // In the free space left of the print button.

@@ -154,10 +154,10 @@ PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& p
         b->setAutoDefault(false);
         return b;
     };
-    AddButton = button("AddButton", QStringLiteral("Добавить"));
-    RemoveButton = button("RemoveButton", QStringLiteral("Удалить"));
-    ApplyButton = button("ApplyButton", QStringLiteral("Применить"));
-    CloseButton = button("CloseButton", QStringLiteral("Закрыть"));
+    AddButton = button("AddButton", QStringLiteral("&Добавить"));
+    RemoveButton = button("RemoveButton", QStringLiteral("&Удалить"));
+    ApplyButton = button("ApplyButton", QStringLiteral("&Применить"));
+    CloseButton = button("CloseButton", QStringLiteral("&Закрыть"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);

@@ -89,7 +89,7 @@ void ScheduleWindow::ShowScrollBarMonth() {
 }
 
 void ScheduleWindow::CreateChartButton(const QString& name, int left, int top, int width, int height) {
-    chartButton_ = CreateButton(name, QStringLiteral("Диаграмма"),
+    chartButton_ = CreateButton(name, QStringLiteral("&Диаграмма"),
                                 QStringLiteral("Диаграмма платежей и остатка кредита вместо таблицы"), left, top, width,
                                 height);
     connect(chartButton_, &QPushButton::clicked, this, &ScheduleWindow::ToggleChart);
@@ -101,7 +101,7 @@ void ScheduleWindow::ToggleChart() {
     if (chartShown()) {
         chart_->hide();
         grid_->show();
-        chartButton_->setText(QStringLiteral("Диаграмма"));
+        chartButton_->setText(QStringLiteral("&Диаграмма"));
         chartButton_->setToolTip(QStringLiteral("Диаграмма платежей и остатка кредита вместо таблицы"));
         return;
     }
@@ -118,7 +118,7 @@ void ScheduleWindow::ToggleChart() {
     grid_->hide();
     chart_->show();
     scrollBar_->raise();
-    chartButton_->setText(QStringLiteral("Таблица"));
+    chartButton_->setText(QStringLiteral("&Таблица"));
     chartButton_->setToolTip(QStringLiteral("Таблица графика платежей вместо диаграммы"));
 }
 
@@ -192,7 +192,7 @@ void ScheduleWindow::PrintOnDefaultPrinter(const char* pdfFileName, const std::f
 
 void ScheduleWindow::CreatePrepaymentControls(int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,
                                               int lineLeft, int lineTop, int lineWidth, int lineHeight) {
-    PrepayButton = CreateButton(QStringLiteral("PrepayButton"), QStringLiteral("Досрочно…"),
+    PrepayButton = CreateButton(QStringLiteral("PrepayButton"), QStringLiteral("Д&осрочно…"),
                                 QStringLiteral("Досрочные платежи: что они сберегут"), buttonLeft, buttonTop,
                                 buttonWidth, buttonHeight);
     SavingsLabel = CreateLabel(QStringLiteral("SavingsLabel"), lineLeft, lineTop, lineWidth, lineHeight);

@@ -4,6 +4,7 @@
 // colours, and the printout on one A4 page as a PDF on the desktop.
 #include "ChartView.h"
 #include "CompareForm.h"
+#include "Mnemonics.h"
 #include "FakeMainWindow.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -254,6 +255,13 @@ TEST(CompareForm, EnterPressesTheFocusedButton) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
     delete alive.data();
+}
+
+// Its buttons have an Alt+letter each.
+TEST(CompareForm, ButtonsHaveMnemonicsOfTheirOwn) {
+    FakeMainWindow main;
+    CompareForm form(main.fields);
+    EXPECT_EQ(MnemonicProblems(form), QStringList());
 }
 
 // Esc closes the comparison as «Закрыть» does, from its table too.

@@ -1,6 +1,7 @@
 // The main window's state: start-up, the mode options, the income ratio, the
 // two calculations, the focus-gain rules and exit.
 #include "Form1Fixture.h"
+#include "Mnemonics.h"
 #include "QtDate.h"
 #include "QtPrinters.h"
 #include "TextFile.h"
@@ -344,6 +345,19 @@ TEST_F(Form1StateTest, FailedSaveAtExitLetsTheUserStayOrQuit) {
     AnswerMessageBox(QStringLiteral("Выйти без сохранения"), &seen);
     QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
     EXPECT_TRUE(seen);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// Every button of the main window has an Alt+letter of its own (the two
+// «Рассчитать» differ), and Alt+В exits as «Выход» does.
+TEST_F(Form1StateTest, ButtonsHaveMnemonicsOfTheirOwn) {
+    Open();
+    EXPECT_EQ(MnemonicProblems(*form), QStringList());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);
+    // A mnemonic shows the button pressed a moment before it clicks.
+    for (int i = 0; i < 100 && form->isVisible(); ++i) QTest::qWait(10);
     EXPECT_FALSE(form->isVisible());
 }
 

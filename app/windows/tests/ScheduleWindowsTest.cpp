@@ -5,6 +5,8 @@
 // printing to a PDF on the desktop where no printer is installed.
 #include "ScheduleWindowsFixture.h"
 
+#include "Mnemonics.h"
+
 namespace {
 
 class WindowCases : public ScheduleWindows, public ::testing::WithParamInterface<WindowCase> {};
@@ -205,7 +207,9 @@ TEST_F(ScheduleWindows, CaptionsFitTheirControls) {
             const QFontMetrics metrics(button->font());
             const int inner = 2 * (button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
             const int pictureHeight = qobject_cast<QToolButton*>(button) ? button->iconSize().height() : 0;
-            EXPECT_LE(metrics.horizontalAdvance(button->text()) + inner, button->width()) << name.toStdString();
+            // The mnemonic's "&" is not drawn.
+            EXPECT_LE(metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + inner, button->width())
+                << name.toStdString();
             EXPECT_LE(pictureHeight + metrics.height() + inner, button->height()) << name.toStdString();
             ++checked;
         }
@@ -393,6 +397,36 @@ TEST_F(ScheduleWindows, EscapeClosesAsTheCloseButtonDoes) {
             EXPECT_EQ(main.calls.last(), annuity ? "annRASCHET on" : "differentiated cleared");
             delete window.data();
         }
+    }
+}
+
+// Every button of a schedule window and of its prepayment dialog has an
+// Alt+letter of its own, the chart button's in both its captions; Alt+З
+// closes the window as «Закрыть» does.
+TEST_F(ScheduleWindows, ButtonsHaveMnemonicsOfTheirOwn) {
+    for (const bool annuity : {true, false}) {
+        SCOPED_TRACE(annuity ? "annuity" : "differentiated");
+        FakeMainWindow main;
+        main.type(FieldId::annMES, "12");
+        QPointer<ScheduleWindow> window = Open(main, annuity).release();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(MnemonicProblems(*window), QStringList());
+        window->ToggleChart();
+        EXPECT_EQ(MnemonicProblems(*window), QStringList());
+        window->ToggleChart();
+        window->OpenPrepaymentForm();
+        auto* form = window->findChild<QDialog*>("PrepaymentForm");
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(MnemonicProblems(*form), QStringList());
+        form->close();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::sendKeyEvent(QTest::Click, window.data(), Qt::Key(0x0417), QStringLiteral("з"), Qt::AltModifier);
+        // A mnemonic shows the button pressed a moment before it clicks.
+        for (int i = 0; i < 100 && window && window->isVisible(); ++i) QTest::qWait(10);
+        EXPECT_TRUE(!window || !window->isVisible());
+        delete window.data();
     }
 }
 
