@@ -181,6 +181,11 @@ PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& p
     PressButtonsWithEnter(this);
 }
 
+// The table goes first, while the form is still whole: an editor open in
+// it is committed as it closes, through the delegate, which asks the form
+// for its limits and shows a refusal in its line.
+PrepaymentForm::~PrepaymentForm() { delete PrepaymentTable; }
+
 bool PrepaymentForm::Unapplied() {
     const int rows = PrepaymentTable->rowCount();
     if (rows != int(applied_.size())) return true;

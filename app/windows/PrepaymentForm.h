@@ -33,6 +33,7 @@ public:
     // the rows on «Применить».
     PrepaymentForm(QWidget* window, const std::vector<Prepayment>& prepayments, const PrepaymentLimits& limits,
                    Apply apply);
+    ~PrepaymentForm() override;
 
     // The rows as prepayments, or nothing with the reason shown when a row
     // has no amount yet.

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -282,6 +283,27 @@ TEST_F(PrepaymentWindows, TheFormIsWorkedByTheKeyboardAndAsksBeforeDroppingRows)
     EXPECT_FALSE(again.isVisible());
     EXPECT_TRUE(Same(window.prepayments(), {{2, 100, PrepaymentKind::ShortenTerm, false},
                                             {3, 70, PrepaymentKind::ShortenTerm, false}}));
+}
+
+// A window that ends while its form has an editor open (the program
+// exits with a value half typed) ends cleanly: the editor is committed while
+// the form is still whole (under the sanitizers, a call into a form already
+// half destroyed ends the test).
+TEST_F(PrepaymentWindows, AWindowEndingWithAnEditorOpenEndsCleanly) {
+    FakeMainWindow main;
+    Prepare(main, WindowCase{"", true, {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}}});
+    auto* window = new Form3(main);
+    window->show();
+    PrepaymentForm& form = OpenForm(*window);
+    QPointer<PrepaymentForm> alive(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Click(form, "AddButton");
+    ASSERT_NE(Editor(Table(form)), nullptr);
+    QTest::keyClicks(Editor(Table(form)), "abc");
+    // The editor has the focus, as when the user types.
+    ASSERT_EQ(QApplication::focusWidget(), Editor(Table(form)));
+    delete window;
+    EXPECT_TRUE(alive.isNull());
 }
 
 struct RebuildCase {
