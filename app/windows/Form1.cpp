@@ -336,7 +336,7 @@ void Form1::CalculateDifferentiated() {
         ShowDifferentiatedResults(results);
         // From the schedule the window would show, built in memory.
         ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(DifferentiatedLoanFlows(terms, results)),
-                           /*abbreviated=*/true);
+                           /*abbreviated=*/true, /*oneOffAndYearlyCommissions=*/false);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
     }

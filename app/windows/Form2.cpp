@@ -141,7 +141,7 @@ void Form2::ShowFullCreditCost() {
     GridScheduleView shown(grid());
     std::optional<double> percent;
     Guarded([&] { percent = FullCreditCostPercent(DifferentiatedScheduleFlows(shown, NumberFromText(terms_.amount))); });
-    ::ShowFullCreditCost(*LabelPSK, percent);
+    ::ShowFullCreditCost(*LabelPSK, percent, /*abbreviated=*/false, /*oneOffAndYearlyCommissions=*/false);
 }
 
 std::vector<ScheduleMonth> Form2::ShownScheduleMonths() {

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <QToolTip>
 
 #include <sys/stat.h>
 
@@ -131,7 +132,13 @@ TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheSchedul
     // Interest 65 and fees 60 of the term; first payment 98,33.
     EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать",
                                                   "ПСК: 23,024 % годовых"}));
-    EXPECT_TRUE(Get(QStringLiteral("deffPSK"))->toolTip().startsWith("Полная стоимость кредита (ПСК) — "));
+    const QString tip = Get(QStringLiteral("deffPSK"))->toolTip();
+    EXPECT_TRUE(tip.startsWith("Полная стоимость кредита (ПСК) — "));
+    // Only the fees this frame has; lines a 1 366-pixel screen shows whole.
+    EXPECT_FALSE(tip.contains("разовые")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("ежегодные")) << tip.toStdString();
+    for (const QString& line : tip.split('\n'))
+        EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(line), 500) << line.toStdString();
     EXPECT_EQ(Text("xod"), QStringLiteral("5"));
     EXPECT_EQ(form->differentiatedResults().totalPaid, "1125");
     EXPECT_TRUE(Button("deffGRAFPLAT")->isEnabled());

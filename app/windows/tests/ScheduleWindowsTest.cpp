@@ -7,6 +7,9 @@
 
 #include "Mnemonics.h"
 
+#include <QFontMetrics>
+#include <QToolTip>
+
 namespace {
 
 class WindowCases : public ScheduleWindows, public ::testing::WithParamInterface<WindowCase> {};
@@ -31,6 +34,11 @@ TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
     EXPECT_EQ(cost.text(), FullCreditCostOfExport(batchLines, c.annuity));
     EXPECT_TRUE(cost.text().endsWith(" % годовых")) << cost.text().toStdString();
     EXPECT_TRUE(cost.toolTip().contains("комиссии")) << cost.toolTip().toStdString();
+    // It names only the commissions the kind of loan has, in lines a small
+    // screen shows whole.
+    EXPECT_EQ(cost.toolTip().contains("разовые и ежегодные комиссии"), c.annuity) << cost.toolTip().toStdString();
+    for (const QString& line : cost.toolTip().split('\n'))
+        EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(line), 500) << line.toStdString();
     EXPECT_EQ(window->scrollBar().minimum(), 1);
     EXPECT_EQ(window->scrollBar().maximum(), c.scrollMax);
     if (c.annuity) {
