@@ -62,15 +62,19 @@ void ScheduleWindow::CreateGrid(const QString& gridName, const QString& scrollBa
     // the current cell leaving the view) is undone at once.
     connect(scrollBar_, &QScrollBar::valueChanged, this, &ScheduleWindow::ShowScrollBarMonth);
     connect(grid_, &Cellaro::ScrollEvent, this, &ScheduleWindow::ShowScrollBarMonth);
-    // The wheel over the grid moves the bar, as the wheel over the bar does;
-    // the grid's own scrolling would be undone.
+    // The wheel over the grid (and over the chart in its place) moves the
+    // bar, as the wheel over the bar does; the grid's own scrolling would be
+    // undone.
     grid_->installEventFilter(this);
     for (QWidget* part : grid_->findChildren<QWidget*>()) part->installEventFilter(this);
 }
 
 bool ScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
-        (watched != grid_ && !grid_->isAncestorOf(static_cast<QWidget*>(watched))))
+    const auto within = [watched](const QWidget* area) {
+        return area && (watched == area || area->isAncestorOf(static_cast<QWidget*>(watched)));
+    };
+    // The chart in the grid's place takes the wheel as the grid does.
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType() || (!within(grid_) && !within(chart_)))
         return QWidget::eventFilter(watched, event);
     const auto* wheel = static_cast<QWheelEvent*>(event);
     QWheelEvent onBar(scrollBar_->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
@@ -112,6 +116,8 @@ void ScheduleWindow::ToggleChart() {
         area.setRight(scrollBar_->geometry().left() - 1);
         chart_->setGeometry(area);
         chartStale_ = true;
+        chart_->installEventFilter(this);
+        for (QWidget* part : chart_->findChildren<QWidget*>()) part->installEventFilter(this);
     }
     if (chartStale_) chart_->showMonths(ShownScheduleMonths());
     chartStale_ = false;

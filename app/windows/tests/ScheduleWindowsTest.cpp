@@ -6,6 +6,7 @@
 #include "ScheduleWindowsFixture.h"
 
 #include "Mnemonics.h"
+#include "ScheduleChart.h"
 
 #include <QFontMetrics>
 #include <QToolTip>
@@ -260,6 +261,21 @@ TEST_F(ScheduleWindows, ScrollBarAloneDecidesTheFirstVisibleMonth) {
         EXPECT_EQ(wheel(viewport, angle), overBar);
         EXPECT_EQ(grid.TopRow(), overBar);
     }
+    // The chart in the grid's place takes the wheel as the grid does, over
+    // its drawing as over the chart widget itself.
+    window.ToggleChart();
+    ASSERT_TRUE(window.chartShown());
+    QWidget* chart = window.chart();
+    QWidget* drawing = chart->findChildren<QWidget*>().isEmpty() ? chart : chart->findChildren<QWidget*>().last();
+    for (QWidget* over : {chart, drawing}) {
+        for (const int angle : {-360, 120}) {
+            SCOPED_TRACE(testing::Message() << over->metaObject()->className() << " " << angle);
+            const int overBar = wheel(&bar, angle);
+            EXPECT_EQ(wheel(over, angle), overBar);
+            EXPECT_EQ(grid.TopRow(), overBar);
+        }
+    }
+    window.ToggleChart();
     bar.setValue(100);
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, 30));
