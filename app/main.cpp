@@ -8,6 +8,7 @@
 #include "CommandLineHelp.h"
 #include "OneLineText.h"
 #include "RussianLanguage.h"
+#include "StandardOutput.h"
 #include "WindowMode.h"
 
 #include <QCoreApplication>
@@ -49,15 +50,8 @@ void KeepQtMessagesOut(QtMsgType type, const QMessageLogContext&, const QString&
     if (type == QtFatalMsg) std::fprintf(stderr, "orvel: %s\n", message.toLocal8Bit().constData());
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    // A file that outgrows the size limit fails its write with EFBIG, which
-    // the writers report with the old file kept, instead of the signal
-    // ending the program without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+// Runs the command line's command and returns its exit status.
+int RunCommandLine(int argc, char* argv[], QTextStream& out, QTextStream& err) {
     const QByteArray command = argc >= 2 ? QByteArray(argv[1]) : QByteArray();
 
     // The batch mode touches no window-system resource.
@@ -83,26 +77,36 @@ int main(int argc, char* argv[]) {
     QString error;
     const std::optional<QStringList> decoded = DecodeUtf8Words(words, error);
     if (!decoded) {
-        err << "orvel: " << OneLineText(error) << Qt::endl;
+        err << "orvel: " << OneLineMessage(error) << Qt::endl;
         return Finish(2, err);
     }
     const QStringList& args = *decoded;
-    if (command == "help" || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
-        out << Help();
-        return 0;
-    }
-    if (args.contains(QLatin1String("--version"))) {
-        out << VersionLine() << Qt::endl;
+    const bool help = command == "help" || args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"));
+    if (help || args.contains(QLatin1String("--version"))) {
+        // Beside them only the window's options may stand (as in «orvel
+        // --settings f --help»); a stray word is as bad as anywhere else.
+        QStringList rest = args;
+        if (command == "help") rest.removeFirst();
+        for (const char* word : {"--help", "-h", "--version"}) rest.removeAll(QLatin1String(word));
+        WindowOptions ignored;
+        if (!ParseWindowOptions(rest, ignored, error)) {
+            err << "orvel: " << OneLineMessage(error) << Qt::endl;
+            return Finish(2, err);
+        }
+        if (help)
+            out << Help();
+        else
+            out << VersionLine() << Qt::endl;
         return 0;
     }
     // Any other first word that is no option names a command there is not.
     if (!command.isEmpty() && !command.startsWith('-')) {
-        err << "orvel: " << OneLineText(QStringLiteral("неизвестная команда «%1»").arg(args[0])) << Qt::endl;
+        err << "orvel: " << OneLineMessage(QStringLiteral("неизвестная команда «%1»").arg(args[0])) << Qt::endl;
         return Finish(2, err);
     }
     WindowOptions options;
     if (!ParseWindowOptions(args, options, error)) {
-        err << "orvel: " << OneLineText(error) << Qt::endl;
+        err << "orvel: " << OneLineMessage(error) << Qt::endl;
         return Finish(2, err);
     }
     if (!DisplayAvailable()) {
@@ -112,4 +116,26 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return RunWindowMode(argc, argv, options);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // A file that outgrows the size limit fails its write with EFBIG, which
+    // the writers report with the old file kept, instead of the signal
+    // ending the program without a word. The same holds for standard output.
+    std::signal(SIGXFSZ, SIG_IGN);
+    KeepStandardStreamsTaken();
+    StandardOutput output;
+    output.open(QIODevice::WriteOnly);
+    QTextStream out(&output);
+    QTextStream err(stderr);
+    int status = RunCommandLine(argc, argv, out, err);
+    // Output that never arrived (a full disk, a closed stream) is no success.
+    out.flush();
+    if (const QString problem = output.problem(); !problem.isEmpty()) {
+        err << "orvel: " << OneLineText(QStringLiteral("вывод не записан: ") + problem) << Qt::endl;
+        if (status == 0) status = 1;
+    }
+    return status;
 }

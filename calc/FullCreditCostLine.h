@@ -18,4 +18,4 @@ std::string FullCreditCostShortLine(std::optional<double> percent);
 // What the figure includes, in one sentence; where it has none, a second
 // sentence says why (the payments of the schedule add up to less than the
 // loan, so no non-negative rate balances them).
-std::string FullCreditCostTooltip(std::optional<double> percent);
+std::string FullCreditCostTooltip(std::optional<double> percent, bool oneOffAndYearlyCommissions = true);

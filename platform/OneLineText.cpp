@@ -1,5 +1,7 @@
 #include "OneLineText.h"
 
+#include <algorithm>
+
 QString OneLineText(const QString& text) {
     QString shown;
     shown.reserve(text.size());
@@ -13,4 +15,16 @@ QString OneLineText(const QString& text) {
         else shown += c;
     }
     return shown;
+}
+
+QString OneLineMessage(const QString& text) {
+    QString kept;
+    kept.reserve(std::min(text.size(), qsizetype(4096)));
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c == QLatin1Char(' ') ? 0 : run + 1;
+        if (run <= MessageWordLength) kept += c;
+        else if (run == MessageWordLength + 1) kept += QChar(0x2026);
+    }
+    return OneLineText(kept);
 }

@@ -43,6 +43,23 @@ QString FolderProblem(const QByteArray& folder) {
     return S_ISDIR(status.st_mode) ? QString() : MissingFolder(folder);
 }
 
+// The kernel's guard against links planted in shared folders
+// (fs.protected_symlinks): in a sticky folder that everyone may write to,
+// such as /tmp, a link is followed only by its own owner or when the
+// folder's owner made it. The links of a written path are followed here,
+// not by the kernel, so the same rule is kept here whatever the system's
+// setting: otherwise another user's link could send a file written as root
+// over any file of root's.
+QString SharedFolderLinkProblem(const QByteArray& link, const struct stat& linkStatus) {
+    const QByteArray folder = FolderOf(link);
+    struct stat status {};
+    if (::stat(folder.constData(), &status) != 0) return QString();
+    const bool shared = (status.st_mode & S_ISVTX) && (status.st_mode & S_IWOTH);
+    if (!shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == status.st_uid) return QString();
+    return QStringLiteral("ссылка %1 в общей папке принадлежит другому пользователю, по ней файл не пишется")
+        .arg(QFile::decodeName(link));
+}
+
 // The umask, read without changing it (umask() sets it, which another
 // thread creating a file at that moment would feel).
 mode_t CurrentUmask() {
@@ -83,6 +100,13 @@ ReplaceTarget ResolveReplaceTarget(const QString& path) {
     }
     QByteArray name = QFile::encodeName(path);
     if (!name.startsWith('/')) name = QFile::encodeName(QDir::currentPath()) + '/' + name;
+    // What the system itself finds at the name: some links (/dev/stdout,
+    // /proc/self/fd/N) lead to a pipe or a terminal through a text that
+    // names no file, which the walk below would take for a missing one.
+    if (struct stat whole {}; ::stat(name.constData(), &whole) == 0 && !S_ISREG(whole.st_mode)) {
+        target.problem = QStringLiteral("это не обычный файл");
+        return target;
+    }
     for (int hops = 0;; ++hops) {
         struct stat status {};
         if (::lstat(name.constData(), &status) != 0) {
@@ -101,6 +125,10 @@ ReplaceTarget ResolveReplaceTarget(const QString& path) {
         }
         if (hops == MaxLinkHops) {
             target.problem = SystemReasonText(ELOOP);
+            break;
+        }
+        if (const QString problem = SharedFolderLinkProblem(name, status); !problem.isEmpty()) {
+            target.problem = problem;
             break;
         }
         QByteArray link(PATH_MAX, '\0');

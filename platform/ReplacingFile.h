@@ -16,7 +16,10 @@
 // leads to and keep the links. A loop of links, a chain longer than the
 // system allows, an existing target that is no regular file (a folder, a
 // pipe, a device, which replacing would destroy), a missing folder or one the
-// user may not enter: `problem` says which, in one line.
+// user may not enter, a link in a sticky folder that everyone may write to
+// (such as /tmp) that neither the writer nor the folder's owner made (the
+// kernel's rule for such links, kept whatever the system's setting):
+// `problem` says which, in one line.
 struct ReplaceTarget {
     QByteArray finalName;  // the file that is replaced or created, as the system names it
     QString finalPath;     // the same for messages

@@ -18,13 +18,17 @@ QString Decode(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
+QByteArray LinesBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += Encode(line);
         bytes += "\r\n";
     }
-    return ReplaceFileContents(path, bytes, error);
+    return bytes;
+}
+
+bool WriteLines(const QString& path, const QStringList& lines, QString* error) {
+    return ReplaceFileContents(path, LinesBytes(lines), error);
 }
 
 std::optional<QStringList> ReadLines(const QString& path, QString* error) {

@@ -28,6 +28,9 @@ bool WriteLines(const QString& path, const QStringList& lines, QString* error = 
 // reason, and stays empty when the file simply does not exist.
 std::optional<QStringList> ReadLines(const QString& path, QString* error = nullptr);
 
+// The bytes WriteLines writes: every line in the code page, followed by CR LF.
+QByteArray LinesBytes(const QStringList& lines);
+
 // The code page's bytes of a text; characters it lacks become '?'.
 QByteArray Encode(const QString& text);
 QString Decode(const QByteArray& bytes);

@@ -5,6 +5,7 @@
 #include "LoanSummary.h"
 #include "ScheduleExport.h"
 #include "ScheduleFile.h"
+#include "TextFile.h"
 
 #include <QDir>
 
@@ -36,17 +37,30 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
             ? AnnuityExportLines(schedule.fields.annuityTerms(), schedule.totals, schedule.table, schedule.prepayments)
             : DifferentiatedExportLines(schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate),
                                         schedule.results, schedule.table, schedule.prepayments);
-    QString error;
-    bool written = false;
-    if (schedule.format == ScheduleFileFormat::Text) {
-        written = WriteExport(schedule.outPath, lines, &error);
-    } else {
+    const auto document = [&schedule] {
         const LoanTerms terms = schedule.annuity
                                     ? schedule.fields.annuityTerms()
                                     : schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate);
-        const ScheduleDocument document = MakeScheduleDocument(SummarizeLoan(schedule), terms, schedule.table);
-        written = WriteScheduleFile(schedule.outPath, schedule.format, document, lines, &error);
+        return MakeScheduleDocument(SummarizeLoan(schedule), terms, schedule.table);
+    };
+    if (IsStandardOutput(schedule.outPath)) {
+        // The text formats only: a workbook is no stream a terminal or a
+        // pipe of lines can take.
+        if (schedule.format == ScheduleFileFormat::Xlsx) {
+            BatchSay(ExportCommand(), err, QStringLiteral("--out -: книга XLSX пишется только в файл"));
+            return 2;
+        }
+        const QByteArray bytes = schedule.format == ScheduleFileFormat::Text
+                                     ? TextFile::LinesBytes(lines)
+                                     : ScheduleFileBytes(schedule.format, document()).value_or(QByteArray());
+        if (WriteToOutput(out, bytes)) return 0;
+        BatchSay(ExportCommand(), err, QStringLiteral("стандартный вывод недоступен"));
+        return 1;
     }
+    QString error;
+    const bool written = schedule.format == ScheduleFileFormat::Text
+                             ? WriteExport(schedule.outPath, lines, &error)
+                             : WriteScheduleFile(schedule.outPath, schedule.format, document(), lines, &error);
     if (!written) {
         BatchSay(ExportCommand(), err, error);
         return 1;

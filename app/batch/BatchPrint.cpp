@@ -7,6 +7,7 @@
 #include "ScheduleExport.h"
 #include "SchedulePrintout.h"
 
+#include <QBuffer>
 #include <QDir>
 
 const BatchCommand& PrintCommand() {
@@ -33,6 +34,18 @@ int RunBatchPrint(const QStringList& args, QTextStream& out, QTextStream& err) {
     };
 
     PrintReport report;
+    if (IsStandardOutput(s.outPath)) {
+        // Gathered whole first: a failed job sends nothing.
+        QBuffer document;
+        document.open(QIODevice::WriteOnly);
+        const auto printer = QtPrinter::PdfInto(&document);
+        print(*printer);
+        printer->end();
+        if (printer->error().isEmpty() && WriteToOutput(out, document.data())) return 0;
+        BatchSay(PrintCommand(), err,
+                 printer->error().isEmpty() ? QStringLiteral("стандартный вывод недоступен") : printer->error());
+        return 1;
+    }
     if (!s.outPath.isEmpty()) {
         const auto printer = QtPrinter::PdfFile(s.outPath);
         print(*printer);

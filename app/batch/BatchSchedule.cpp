@@ -170,7 +170,7 @@ Request Parse(const QStringList& args, const BatchCommand& command) {
         } else if (option == QLatin1String("--prepay")) {
             // Its month and amount are checked against the schedule once it is known.
             QString reason;
-            const std::optional<Prepayment> prepayment = ReadPrepaymentOption(value, PrepaymentLimits{}, reason);
+            const std::optional<Prepayment> prepayment = ReadPrepaymentOption(value, PrepaymentLimits{0, 0}, reason);
             if (!prepayment) throw UsageError{PrepayProblem(value, reason)};
             request.prepayments.emplace_back(value, *prepayment);
         } else {
@@ -258,15 +258,20 @@ std::vector<OptionHelp> BatchOptions(const BatchCommand& command) {
                        QStringLiteral("дата первого платежа, по умолчанию сегодня")});
     // The kind is a word of its own in the value's placeholder: the help's
     // "a|b" names the loan kinds.
-    options.push_back({QStringLiteral("--prepay"), QStringLiteral("МЕСЯЦ:СУММА[:ВИД][:monthly]"),
-                       QStringLiteral("досрочный платеж в месяце МЕСЯЦ; ВИД term сокращает срок (по умолчанию), "
-                                      "payment уменьшает платеж; monthly повторяет его каждый месяц; можно указывать "
-                                      "несколько раз")});
+    options.push_back({QStringLiteral("--prepay"), QStringLiteral("МЕСЯЦ:СУММА[:ВИД][:monthly]"), PrepaymentOptionHelp()});
     return options;
 }
 
+bool WriteToOutput(QTextStream& out, const QByteArray& bytes) {
+    out.flush();
+    QIODevice* device = out.device();
+    // A failed write is the device's to keep: standard output's is said once the command ends.
+    if (device) device->write(bytes);
+    return device != nullptr;
+}
+
 void BatchSay(const BatchCommand& command, QTextStream& stream, const QString& message) {
-    stream << "orvel " << command.name << ": " << OneLineText(message) << Qt::endl;
+    stream << "orvel " << command.name << ": " << OneLineMessage(message) << Qt::endl;
 }
 
 std::optional<QStringList> DecodeUtf8Words(const QList<QByteArray>& args, QString& error) {
@@ -316,7 +321,7 @@ int PrepareBatchSchedule(const BatchCommand& command, const QStringList& args, B
                 return 1;
             }
         }
-        if (!path.isEmpty()) CheckOutPath(path, settingsPath);
+        if (!path.isEmpty() && !IsStandardOutput(path)) CheckOutPath(path, settingsPath);
     } catch (const UsageError& e) {
         say(e.message);
         return 2;

@@ -44,6 +44,14 @@ struct BatchCommand {
 // The words that name the loan kind, the first word after the command.
 inline constexpr const char* LoanKindWords = "annuity|differentiated";
 
+// The output option's value that names standard output instead of a file,
+// as GNU tools read it (a file of that name is "./-").
+inline bool IsStandardOutput(const QString& path) { return path == QLatin1String("-"); }
+
+// Writes a file's bytes to the command's standard output, after the text
+// already written to it; false when `out` is over no device.
+bool WriteToOutput(QTextStream& out, const QByteArray& bytes);
+
 // The options the command takes, in the order the help lists them: the
 // settings file, the command's output and its switch (where it has them),
 // each input field's option in the order of the field table, the income
@@ -60,7 +68,7 @@ struct BatchSchedule {
     DifferentiatedResults results;  // differentiated only
     std::vector<Prepayment> prepayments;  // in the order given
     PrepaymentSavings savings;            // against the same loan without them
-    QString outPath;                // checked; empty when not given and the command has no default file
+    QString outPath;                // checked; "-" for standard output; empty when not given and the command has no default file
     ScheduleFileFormat format = ScheduleFileFormat::Text;  // --format
     bool switchGiven = false;       // the command's switch option was given
 };

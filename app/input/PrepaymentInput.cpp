@@ -22,10 +22,26 @@ const QString OptionForm = QStringLiteral("ожидается МЕСЯЦ:СУМ�
 
 }  // namespace
 
+QString PrepaymentOptionHelp() {
+    return QStringLiteral("досрочный платеж в месяце МЕСЯЦ; ВИД term сокращает срок (по умолчанию), payment "
+                          "уменьшает платеж; monthly повторяет его каждый месяц; можно указывать несколько раз");
+}
+
+namespace {
+
+}  // namespace
+
 std::optional<std::int32_t> ReadPrepaymentMonth(const QString& text, std::int32_t lastMonth, QString& reason) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
     const QString trimmed = text.trimmed();
-    const int month = digits.match(trimmed).hasMatch() ? trimmed.toInt() : 0;
+    int month = 0;
+    if (digits.match(trimmed).hasMatch()) {
+        // Leading zeros say nothing, however many: 0012 is 12. More than four
+        // digits after them is past any schedule's last month.
+        qsizetype first = 0;
+        while (first < trimmed.size() && trimmed[first] == QLatin1Char('0')) ++first;
+        if (trimmed.size() - first <= 4) month = trimmed.mid(first).toInt();
+    }
     if (month < 1 || month > lastMonth) {
         reason = MonthReason(lastMonth);
         return std::nullopt;
@@ -78,24 +94,35 @@ std::optional<Prepayment> ReadPrepaymentOption(const QString& value, const Prepa
         return std::nullopt;
     }
     Prepayment p;
-    const std::optional<std::int32_t> month = ReadPrepaymentMonth(parts[0], limits.lastMonth, reason);
-    if (!month) return std::nullopt;
+    // With the last month not known yet, a month that does not read is
+    // month 0, which PrepaymentLimitProblem refuses naming the loan's range.
+    std::optional<std::int32_t> month =
+        ReadPrepaymentMonth(parts[0], limits.lastMonth > 0 ? limits.lastMonth : ScheduleTable::MaxMonths, reason);
+    if (!month && limits.lastMonth > 0) return std::nullopt;
     const std::optional<double> amount = ReadPrepaymentAmount(parts[1], limits.loanAmount, reason);
     if (!amount) return std::nullopt;
-    p.month = *month;
+    reason.clear();
+    p.month = month.value_or(0);
     p.amount = *amount;
     for (int i = 2; i < parts.size(); ++i) {
         const QString& word = parts[i];
-        if (i == 2 && word == QLatin1String("term")) {
+        // The kind comes once, right after the amount; monthly only last.
+        const bool kindHere = i == 2, monthlyHere = i == parts.size() - 1;
+        if (kindHere && word == QLatin1String("term")) {
             p.kind = PrepaymentKind::ShortenTerm;
-        } else if (i == 2 && word == QLatin1String("payment")) {
+        } else if (kindHere && word == QLatin1String("payment")) {
             p.kind = PrepaymentKind::LowerPayment;
-        } else if (i == parts.size() - 1 && word == QLatin1String("monthly")) {
+        } else if (monthlyHere && word == QLatin1String("monthly")) {
             p.monthly = true;
         } else {
-            reason = QStringLiteral("вместо «%1» ожидается term (уменьшить срок), payment (уменьшить платеж) или "
-                                    "monthly (ежемесячно)")
-                         .arg(word);
+            // Only what this place takes: never the word that was given.
+            QStringList expected;
+            if (kindHere) expected << QStringLiteral("term (уменьшить срок)") << QStringLiteral("payment (уменьшить платеж)");
+            if (monthlyHere) expected << QStringLiteral("monthly (ежемесячно)");
+            const QString list = expected.size() == 1 ? expected.front()
+                                                      : expected.mid(0, expected.size() - 1).join(QStringLiteral(", ")) +
+                                                            QStringLiteral(" или ") + expected.back();
+            reason = QStringLiteral("вместо «%1» ожидается %2").arg(word, list);
             return std::nullopt;
         }
     }

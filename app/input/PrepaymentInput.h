@@ -16,6 +16,7 @@
 // What a prepayment may be for one schedule: a month from 1 to the months of
 // the schedule without prepayments, an amount up to the loan.
 struct PrepaymentLimits {
+    // 0: not known yet (the command line, before the loan is computed).
     std::int32_t lastMonth = ScheduleTable::MaxMonths;
     double loanAmount = 0;  // 0: no upper bound known yet
 };
@@ -30,9 +31,14 @@ std::optional<double> ReadPrepaymentAmount(const QString& text, double loanAmoun
 
 // The value of --prepay: MONTH:AMOUNT, then optionally the kind, term
 // (ShortenTerm, the default) or payment (LowerPayment), then optionally
-// monthly.
+// monthly. Before the last month is known, a month that does not read as
+// one is taken as month 0, for PrepaymentLimitProblem to refuse with the
+// loan's own range once it is known.
 std::optional<Prepayment> ReadPrepaymentOption(const QString& value, const PrepaymentLimits& limits,
                                                QString& reason);
+
+// What --prepay does, for the help of every command that takes it.
+QString PrepaymentOptionHelp();
 
 // The reason a prepayment read before the limits were known is outside
 // them; empty when it is inside.

@@ -5,10 +5,15 @@
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,7 +103,18 @@ Settings LoadSettings(const QString& path, QString* warning, QStringList* damage
     return settings;
 }
 
+bool SettingsFileIsReadOnly(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    return (status.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+}
+
 bool SaveSettings(const QString& path, const Settings& settings, QString* error) {
+    if (SettingsFileIsReadOnly(path)) {
+        if (error) *error = QStringLiteral("Файл %1 только для чтения").arg(path);
+        return false;
+    }
     QStringList lines;
     for (int i = 0; i < LineCount; ++i) {
         if (i + 1 == RatioLine)

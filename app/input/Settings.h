@@ -39,7 +39,14 @@ QString DefaultSettingsPath();
 // value taken, and one line for a file shorter than its 19 lines.
 Settings LoadSettings(const QString& path, QString* warning = nullptr, QStringList* damaged = nullptr);
 
+// Whether the settings file at `path` (links followed) is one its user made
+// read-only: no write permission for anyone, or none for this user. Such a
+// file is kept as it is, although replacing it would often be possible (the
+// folder writable, or the user root): the user meant it to stay.
+bool SettingsFileIsReadOnly(const QString& path);
+
 // Writes the 19 lines, replacing the file atomically and creating its folder
 // when needed. False with `error` set (one line, with the system's reason)
-// when it could not be written; the old file then stays whole.
+// when it could not be written, or is read-only; the old file then stays
+// whole.
 bool SaveSettings(const QString& path, const Settings& settings, QString* error = nullptr);

@@ -39,10 +39,10 @@ std::unique_ptr<QtPrinter> QtPrinter::DefaultPrinter() {
     return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
 }
 
-std::unique_ptr<QtPrinter> QtPrinter::PdfFile(const QString& path) {
-    auto file = std::make_unique<ReplacingFile>(path);
-    // Written into the open file, never by name: nothing can redirect it.
-    auto writer = std::make_unique<QPdfWriter>(file.get());
+namespace {
+
+std::unique_ptr<QPdfWriter> A4PdfWriter(QIODevice* device) {
+    auto writer = std::make_unique<QPdfWriter>(device);
     writer->setCreator(QStringLiteral("Pavora v6"));
     writer->setTitle(QStringLiteral("Pavora v6 - график платежей"));
     writer->setResolution(1200);
@@ -50,7 +50,20 @@ std::unique_ptr<QtPrinter> QtPrinter::PdfFile(const QString& path) {
     // the table (5 to 200 mm) and the footer (up to about 284 mm).
     writer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(3, 6, 3, 6),
                                       QPageLayout::Millimeter));
+    return writer;
+}
+
+}  // namespace
+
+std::unique_ptr<QtPrinter> QtPrinter::PdfFile(const QString& path) {
+    auto file = std::make_unique<ReplacingFile>(path);
+    // Written into the open file, never by name: nothing can redirect it.
+    auto writer = A4PdfWriter(file.get());
     return std::unique_ptr<QtPrinter>(new QtPrinter(path, std::move(file), std::move(writer)));
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::PdfInto(QIODevice* device) {
+    return std::unique_ptr<QtPrinter>(new QtPrinter(QString(), nullptr, A4PdfWriter(device)));
 }
 
 QString QtPrinter::destination() const {
@@ -101,7 +114,7 @@ void QtPrinter::Begin() {
     if (begun_) return;
     if (ended_) Fail(QStringLiteral("Документ уже закончен"));
     // Links followed, the target checked and the temporary file created.
-    if (isPdf() && !pdfFile_->open(QIODevice::WriteOnly)) Fail(pdfFile_->error());
+    if (pdfFile_ && !pdfFile_->open(QIODevice::WriteOnly)) Fail(pdfFile_->error());
     if (!painter_.begin(device_)) Fail(isPdf() ? OutputFailure() : QStringLiteral("Принтер не начал печать"));
     begun_ = true;
     painter_.setFont(font_);
@@ -119,6 +132,7 @@ void QtPrinter::CheckState() {
 
 QString QtPrinter::OutputFailure() const {
     if (!isPdf()) return QStringLiteral("Ошибка принтера");
+    if (!pdfFile_) return QStringLiteral("Не удалось записать PDF");
     return pdfFile_->error().isEmpty() ? QStringLiteral("Не удалось записать файл %1").arg(destination())
                                        : pdfFile_->error();
 }
@@ -139,7 +153,7 @@ void QtPrinter::end() {
     const bool painted = painter_.end();
     if ((!painted || (printer_ && printer_->printerState() == QPrinter::Error)) && error_.isEmpty())
         error_ = OutputFailure();
-    if (isPdf()) FinishPdf();
+    if (pdfFile_) FinishPdf();
 }
 
 // The document replaces the older file only when everything went well.

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
@@ -24,6 +25,10 @@ public:
     static std::unique_ptr<QtPrinter> DefaultPrinter();
     // A PDF file at `path` (A4).
     static std::unique_ptr<QtPrinter> PdfFile(const QString& path);
+    // A PDF (A4) written into `device`, which stays the caller's: for
+    // standard output, the whole document gathered first, so that a failed
+    // job sends nothing.
+    static std::unique_ptr<QtPrinter> PdfInto(QIODevice* device);
 
     ~QtPrinter() override;
 
@@ -40,7 +45,7 @@ public:
     QString error() const { return error_; }
     // The printer's name, or the PDF file's path.
     QString destination() const;
-    bool isPdf() const { return pdfFile_ != nullptr; }
+    bool isPdf() const { return pdfWriter_ != nullptr; }
 
 private:
     explicit QtPrinter(std::unique_ptr<QPrinter> printer);
@@ -56,7 +61,7 @@ private:
     void FinishPdf();
 
     std::unique_ptr<QPrinter> printer_;       // the default printer
-    std::unique_ptr<ReplacingFile> pdfFile_;  // a PDF: the file it replaces
+    std::unique_ptr<ReplacingFile> pdfFile_;  // a PDF file: the file it replaces (none for PdfInto)
     std::unique_ptr<QPdfWriter> pdfWriter_;   // and the writer drawing into it
     QPagedPaintDevice* device_ = nullptr;     // whichever of the two is drawn on
     QPainter painter_;

@@ -154,11 +154,11 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     DebtChart->describe(QStringLiteral("Остаток кредита по месяцам"), figures);
     PaymentChart->describe(QStringLiteral("Платеж по месяцам"), figures);
 
-    PrintButton = new QPushButton(QStringLiteral("Распечатать"), this);
+    PrintButton = new QPushButton(QStringLiteral("&Распечатать"), this);
     PrintButton->setObjectName(QStringLiteral("PrintButton"));
     PrintButton->setToolTip(QStringLiteral("Печать сравнения на одной странице"));
     PrintButton->setAutoDefault(false);
-    CloseButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    CloseButton = new QPushButton(QStringLiteral("&Закрыть"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     CloseButton->setToolTip(QStringLiteral("Закрыть сравнение"));
     CloseButton->setAutoDefault(false);
@@ -184,6 +184,7 @@ CompareForm::CompareForm(const InputFields& inputs, QWidget* parent)
     // control (the table at first), and Enter presses buttons.
     new FocusKeeper(this, CompareTable);
     PressButtonsWithEnter(this);
+    EscapePressesButton(this, CloseButton);
     ShowLoans(CompareAnnuity(annuityTerms_), differentiated.get());
 }
 

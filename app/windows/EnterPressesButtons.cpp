@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -31,4 +32,9 @@ protected:
 void PressButtonsWithEnter(QWidget* window) {
     auto* filter = new EnterKeyFilter(window);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) button->installEventFilter(filter);
+}
+
+void EscapePressesButton(QWidget* window, QAbstractButton* button) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, button, &QAbstractButton::click);
 }

@@ -14,8 +14,10 @@
 #include "OverpaymentNote.h"
 #include "QtDate.h"
 #include "ScheduleFlows.h"
+#include "ScheduleWindow.h"
 #include "FormGeometry.h"
 #include "TextContrast.h"
+#include "WindowPlacement.h"
 
 #include <ControlHost/OleColor.h>
 #include <PavoraCore/NumberText.h>
@@ -321,11 +323,16 @@ void Form1::CalculateAnnuity() {
     try {
         c_.annTwoPlat->setText(QString::fromStdString(AnnuityPayment(inputs_.annuityTerms())));
         CloseAnnuitySchedule();
-        form3_ = new Form3(*this);
+        auto* window = new Form3(*this);
+        form3_ = window;
+        form3Loan_ = inputs_.annuityTerms();
+        keptAnnuity_.Restore(*window, form3Loan_);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
         return;
     }
+    // Both centred on the screen, they would hide each other's title.
+    if (form2_ && form2_->isVisible()) form3_->move(BesideOpenWindow(*form3_, *form2_));
     form3_->show();
     c_.annRASCHET->setEnabled(false);
 }
@@ -337,12 +344,13 @@ void Form1::CalculateDifferentiated() {
         ShowDifferentiatedResults(results);
         // From the schedule the window would show, built in memory.
         const std::vector<CreditFlow> flows = DifferentiatedLoanFlows(terms, results);
-        ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(flows), /*abbreviated=*/true);
+        ShowFullCreditCost(*c_.deffPSK, FullCreditCostPercent(flows), /*abbreviated=*/true,
+                           /*oneOffAndYearlyCommissions=*/false);
         // The differentiated schedule always repays the loan: its payments
         // less the loan are its overpayment.
         const double overpayment = Round2(FullCreditCostAmount(flows));
-        const QString note = QString::fromStdString(
-            FormulaTotalsNote(Round2(NumberFromText(terms.amount) + overpayment), overpayment));
+        const QString note = WrappedToolTip(QString::fromStdString(
+            FormulaTotalsNote(Round2(NumberFromText(terms.amount) + overpayment), overpayment)));
         c_.deffALLsummBANK->setToolTip(note);
         c_.deffITOGOzaPOLZkred->setToolTip(note);
         // The verdict takes the focus from the button the user pressed, so
@@ -361,19 +369,27 @@ void Form1::OpenDifferentiatedSchedule() {
     c_.deffRASCHET->setEnabled(false);
     CloseDifferentiatedSchedule();
     try {
-        form2_ = new Form2(*this);
+        auto* window = new Form2(*this);
+        form2_ = window;
+        form2Loan_ = inputs_.differentiatedTerms(Today());
+        keptDifferentiated_.Restore(*window, form2Loan_);
     } catch (const VbError& error) {
         ShowCalculationError(this, error);
         return;
     }
+    if (form3_ && form3_->isVisible()) form2_->move(BesideOpenWindow(*form2_, *form3_));
     form2_->show();
 }
 
 void Form1::OpenComparison() {
     if (compare_)
         compare_->Refresh();
-    else
+    else {
         compare_ = new CompareForm(inputs_);
+        // Where the user looks, not at the screen's corner; moved by the
+        // user, it stays where it was put.
+        compare_->move(CentredOver(*compare_, *this));
+    }
     compare_->show();
     compare_->raise();
     compare_->activateWindow();
@@ -399,6 +415,7 @@ void Form1::ShowDifferentiatedResults(const DifferentiatedResults& results) {
 // caller's rule leaves them; the window's own closing would enable them.
 void Form1::CloseAnnuitySchedule() {
     if (!form3_) return;
+    if (auto* window = qobject_cast<ScheduleWindow*>(form3_.data())) keptAnnuity_.Keep(*window, form3Loan_);
     const bool calculateEnabled = c_.annRASCHET->isEnabled();
     form3_->close();
     c_.annRASCHET->setEnabled(calculateEnabled);
@@ -406,6 +423,7 @@ void Form1::CloseAnnuitySchedule() {
 
 void Form1::CloseDifferentiatedSchedule() {
     if (!form2_) return;
+    if (auto* window = qobject_cast<ScheduleWindow*>(form2_.data())) keptDifferentiated_.Keep(*window, form2Loan_);
     const bool calculateEnabled = c_.deffRASCHET->isEnabled();
     form2_->close();
     c_.deffRASCHET->setEnabled(calculateEnabled);
@@ -418,6 +436,18 @@ bool Form1::SaveForExit() {
         inputs_.leave(*field);
         ShowFieldText(*field);
     }
+    // A file its user made read-only is kept: no retry can change that, so
+    // the window says so once and closes.
+    if (SettingsFileIsReadOnly(settingsPath_)) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Pavora v6"),
+                        QStringLiteral("Поля не сохранены: файл настроек доступен только для чтения.\n%1\n"
+                                       "Чтобы поля сохранялись, разрешите запись в него.")
+                            .arg(settingsPath_),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("ReadOnlySettingsMessage"));
+        box.exec();
+        return true;
+    }
     for (;;) {
         QString error;
         if (SaveSettings(settingsPath_, inputs_.settings(), &error)) return true;
@@ -429,8 +459,27 @@ bool Form1::SaveForExit() {
     }
 }
 
+bool Form1::MayDropPrepayments() {
+    const auto holds = [](const QPointer<QWidget>& form) {
+        auto* window = qobject_cast<ScheduleWindow*>(form.data());
+        return window && window->isVisible() && !window->prepaymentsToKeep().empty();
+    };
+    if (!holds(form2_) && !holds(form3_)) return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Pavora v6"),
+                    QStringLiteral("В открытом графике есть досрочные платежи. Они не сохраняются: после выхода "
+                                   "их не будет. Выйти?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("PrepaymentsAtExitQuestion"));
+    QPushButton* quit = box.addButton(QStringLiteral("Выйти"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Вернуться"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == quit;
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
-    if (!exiting_ && !SaveForExit()) {
+    if (!exiting_ && (!MayDropPrepayments() || !SaveForExit())) {
         event->ignore();
         return;
     }

@@ -12,6 +12,7 @@
 #include "Form1Layout.h"
 #include "LinkFailureMessage.h"
 #include "MainWindowLink.h"
+#include "PrepaymentKeeper.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -76,6 +77,9 @@ private:
     // Saves the settings for exit; false when the user chose to stay after
     // a failed save.
     bool SaveForExit();
+    // Exit with prepayments in a schedule window (applied or not), which
+    // nothing keeps past the run: asks once; false when the user stays.
+    bool MayDropPrepayments();
 
     QString settingsPath_;
     InputFields inputs_;
@@ -85,6 +89,10 @@ private:
     QPointer<QWidget> form2_;
     QPointer<QWidget> form3_;
     QPointer<CompareForm> compare_;
+    // The loans the open schedule windows show, and the prepayments kept
+    // when this window closes them.
+    LoanTerms form2Loan_, form3Loan_;
+    PrepaymentKeeper keptDifferentiated_, keptAnnuity_;
     bool exiting_ = false;
     LinkFailureMessage linkFailures_{this};
 };

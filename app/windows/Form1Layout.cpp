@@ -194,7 +194,7 @@ void BuildAnnuityFrame(QWidget* form, Form1Controls& c) {
     SideLabel(frame, "Label9", 1305, 6825, "Ежемес. % от суммы кредита №2", f[int(FieldId::annMESpros2)]);
     f[int(FieldId::annDOXOD)] = Input(frame, FieldId::annDOXOD, 120, 7200);
     SideLabel(frame, "Label4", 1320, 7200, "Ваш доход", f[int(FieldId::annDOXOD)]);
-    c.annRASCHET = Button(frame, "annRASCHET", 1560, 7800, 1095, 375, "Рассчитать");
+    c.annRASCHET = Button(frame, "annRASCHET", 1560, 7800, 1095, 375, "&Рассчитать");
     c.annRASCHET->setAccessibleDescription(Text("Рассчитать аннуитетный кредит"));
 }
 
@@ -230,9 +230,9 @@ void BuildDifferentiatedFrame(QWidget* form, Form1Controls& c) {
     heading->setBuddy(c.deffXRENVAM);
     // One line in the free strip between the minimum income and the buttons.
     c.deffPSK = BlockLabel(frame, "deffPSK", 100, 4410, 4015, 225, QString());
-    c.deffRASCHET = Button(frame, "deffRASCHET", 840, 4640, 1095, 375, "Рассчитать");
+    c.deffRASCHET = Button(frame, "deffRASCHET", 840, 4640, 1095, 375, "Р&ассчитать");
     c.deffRASCHET->setAccessibleDescription(Text("Рассчитать дифференцированный кредит"));
-    c.deffGRAFPLAT = Button(frame, "deffGRAFPLAT", 2280, 4640, 1575, 375, "График платежей");
+    c.deffGRAFPLAT = Button(frame, "deffGRAFPLAT", 2280, 4640, 1575, 375, "&График платежей");
     c.xod = Hidden(frame, "xod");
 }
 
@@ -266,9 +266,9 @@ void BuildInfoAndContacts(QWidget* form, Form1Controls& c) {
 
     QGroupBox* note = c.Frame8 = Frame(form, "Frame8", 120, 8600, 4215, 855, "Инфо", true);
     BlockLabel(note, "Label5", 120, 345, 3975, 255, Text("Все платежи в программе периодом 30 дней"));
-    c.exitoff = Button(form, "exitoff", 1320, 9600, 1815, 375, "Выход");
+    c.exitoff = Button(form, "exitoff", 1320, 9600, 1815, 375, "&Выход");
     // In the free space right of exitoff, up to the annuity frame's edge.
-    c.CompareButton = Button(form, "CompareButton", 3240, 9600, 1095, 375, "Сравнить");
+    c.CompareButton = Button(form, "CompareButton", 3240, 9600, 1095, 375, "&Сравнить");
     c.CompareButton->setToolTip(Text("Сравнить аннуитетный и дифференцированный кредиты"));
 }
 

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "DifferentiatedSchedule.h"
+#include "EnterPressesButtons.h"
 #include "FirstPaymentDatePicker.h"
 #include "FormGeometry.h"
 #include "FullCreditCostLabel.h"
@@ -36,12 +37,13 @@ Form2::Form2(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     DTPicker1->setGeometry(RectFromTwips(3480, 6330, 2055, 285));
     Label1->setBuddy(DTPicker1);
 
-    PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
+    PRINTGRAF = CreateButton(QStringLiteral("PRINTGRAF"), QStringLiteral("&Распечатать"), QStringLiteral("Печать"),
                              5760, 6240, 1215, 495);
-    Command1 = CreatePictureButton(QStringLiteral("Command1"), QStringLiteral("Сохранить"),
+    Command1 = CreatePictureButton(QStringLiteral("Command1"), QStringLiteral("&Сохранить"),
                                    QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 7080, 6240, 975, 495);
-    Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("Закрыть"),
+    Command2 = CreateButton(QStringLiteral("Command2"), QStringLiteral("&Закрыть"),
                             QStringLiteral("Закрыть график платежей"), 8160, 6240, 975, 495);
+    EscapePressesButton(this, Command2);
     CreateChartButton(QStringLiteral("ChartButton"), 7920, 6840, 1215, 495);
     CreateSaveAsButton(6360, 6840, 1455, 495);
     // The button at the row's left; the line of savings across the window
@@ -141,7 +143,7 @@ void Form2::ShowFullCreditCost() {
     GridScheduleView shown(grid());
     std::optional<double> percent;
     Guarded([&] { percent = FullCreditCostPercent(DifferentiatedScheduleFlows(shown, NumberFromText(terms_.amount))); });
-    ::ShowFullCreditCost(*LabelPSK, percent);
+    ::ShowFullCreditCost(*LabelPSK, percent, /*abbreviated=*/false, /*oneOffAndYearlyCommissions=*/false);
 }
 
 std::vector<ScheduleMonth> Form2::ShownScheduleMonths() {

@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "EnterPressesButtons.h"
 #include "FormGeometry.h"
 #include "TextContrast.h"
 #include "FullCreditCostLabel.h"
@@ -7,6 +8,7 @@
 #include "ResultLabel.h"
 #include "GuardedStep.h"
 #include "LoanSummary.h"
+#include "MessageText.h"
 #include "OverpaymentNote.h"
 #include "PrepaidAnnuitySchedule.h"
 #include "ScheduleExport.h"
@@ -58,13 +60,14 @@ Form3::Form3(MainWindowLink& main, QWidget* parent) : ScheduleWindow(main, paren
     PlaceInTwips(*annXrenVam, 6600, 7320, 1095, 285);
     Label5->setBuddy(annXrenVam);
 
-    PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("Распечатать"), QStringLiteral("Печать"),
+    PRINTGRAF2 = CreateButton(QStringLiteral("PRINTGRAF2"), QStringLiteral("&Распечатать"), QStringLiteral("Печать"),
                               5160, 7800, 1215, 495);
-    Command12 = CreatePictureButton(QStringLiteral("Command12"), QStringLiteral("Сохранить"),
+    Command12 = CreatePictureButton(QStringLiteral("Command12"), QStringLiteral("&Сохранить"),
                                     QStringLiteral("Сохранить в текстовый файл на рабочем столе"), 6480, 7800, 1335,
                                     495);
-    Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("Закрыть"),
+    Command22 = CreateButton(QStringLiteral("Command22"), QStringLiteral("&Закрыть"),
                              QStringLiteral("Закрыть график платежей"), 7920, 7800, 1215, 495);
+    EscapePressesButton(this, Command22);
     // In the free space left of the print button.
     CreateChartButton(QStringLiteral("ChartButton"), 3840, 7800, 1215, 495);
     CreateSaveAsButton(2280, 7800, 1455, 495);
@@ -137,7 +140,7 @@ void Form3::ShowTotals() {
     ShowResult(*Label2, Q(totals_.termText));
     ShowResult(*Label3, Q(totals_.totalPaidText));
     ShowResult(*Label4, Q(totals_.interestAndFeesText));
-    Label4->setToolTip(Q(ColumnSumsNote(overpayment_)));
+    Label4->setToolTip(WrappedToolTip(Q(ColumnSumsNote(overpayment_))));
     Text4->setText(Q(totals_.totalPaidUnrounded));
     Text1->setText(Q(totals_.incomeRead));
     Text2->setText(Q(totals_.minimumIncomeUnrounded));

@@ -60,6 +60,12 @@ bool InputKeyFilter::eventFilter(QObject* watched, QEvent* event) {
             PasteAccepted(QClipboard::Clipboard);
             return true;
         }
+        // The one Ctrl letter a field honours: the text selected whole, so
+        // that what is typed next replaces it rather than joining it.
+        if (key->matches(QKeySequence::SelectAll)) {
+            field_->selectAll();
+            return true;
+        }
         if (!TypedCharacter(*key)) return false;
         // Every character of the key's text must be accepted (a repeated key
         // may carry several).
@@ -99,9 +105,9 @@ QString InputKeyFilter::PastedText(FieldId id, const QString& text) {
 }
 
 // The field's own menu, worded as Qt's Russian one: only what the field
-// takes, each with the shortcut it honours. Ctrl with a letter is refused like any control character, so
-// undo and select-all have none, and cut, copy and paste have their
-// Shift+Delete, Ctrl+Insert and Shift+Insert.
+// takes, each with the shortcut it honours. Ctrl with a letter is refused like any control character but
+// Ctrl+A, so undo has none, select-all has Ctrl+A, and cut, copy and paste
+// have their Shift+Delete, Ctrl+Insert and Shift+Insert.
 void InputKeyFilter::ShowContextMenu(const QPoint& globalPos) {
     auto* menu = new QMenu(field_);
     menu->setObjectName(QStringLiteral("FieldMenu"));
@@ -125,7 +131,7 @@ void InputKeyFilter::ShowContextMenu(const QPoint& globalPos) {
         editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteAccepted(QClipboard::Clipboard); });
     add(QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete), editable && selection, [this] { field_->del(); });
     menu->addSeparator();
-    add(QStringLiteral("Выделить всё"), {}, !field_->text().isEmpty() && field_->selectedText() != field_->text(),
+    add(QStringLiteral("Выделить всё"), QKeySequence::SelectAll, !field_->text().isEmpty() && field_->selectedText() != field_->text(),
         [this] { field_->selectAll(); });
     menu->popup(globalPos);
 }

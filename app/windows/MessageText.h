@@ -9,3 +9,12 @@
 // start). What stood after the path starts the next line, without the colon
 // that led to it.
 QString WithPathOnItsOwnLine(const QString& text, const QString& path);
+
+// The longest line of a tooltip WrappedToolTip makes, in characters: about
+// 400 pixels in the forms' font, well inside a 1 366-pixel screen.
+constexpr int ToolTipLineLength = 70;
+
+// A long tooltip broken at blanks into lines of at most ToolTipLineLength
+// characters (a word longer than that stands on a line of its own); a
+// plain-text tooltip is otherwise one line as wide as its text.
+QString WrappedToolTip(const QString& text);

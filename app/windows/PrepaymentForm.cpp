@@ -1,6 +1,8 @@
 #include "PrepaymentForm.h"
 #include "TextContrast.h"
 
+#include "EnterPressesButtons.h"
+
 #include <PavoraCore/NumberText.h>
 
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -101,7 +104,7 @@ private:
 
 PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& prepayments,
                                const PrepaymentLimits& limits, Apply apply)
-    : QDialog(window), limits_(limits), apply_(std::move(apply)) {
+    : QDialog(window), limits_(limits), apply_(std::move(apply)), applied_(prepayments) {
     setObjectName(QStringLiteral("PrepaymentForm"));
     setWindowTitle(QStringLiteral("Досрочное погашение"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -128,7 +131,10 @@ PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& p
             [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
                 if (hint == QAbstractItemDelegate::RevertModelCache) Accept();
             });
-    PrepaymentTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The current cell is the one selected, so that it shows; Tab goes on
+    // to the buttons (an open editor keeps its own Tab, to the next cell).
+    PrepaymentTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    PrepaymentTable->setTabKeyNavigation(false);
     PrepaymentTable->setSelectionMode(QAbstractItemView::SingleSelection);
     PrepaymentTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                      QAbstractItemView::AnyKeyPressed);
@@ -149,10 +155,10 @@ PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& p
         b->setAutoDefault(false);
         return b;
     };
-    AddButton = button("AddButton", QStringLiteral("Добавить"));
-    RemoveButton = button("RemoveButton", QStringLiteral("Удалить"));
-    ApplyButton = button("ApplyButton", QStringLiteral("Применить"));
-    CloseButton = button("CloseButton", QStringLiteral("Закрыть"));
+    AddButton = button("AddButton", QStringLiteral("&Добавить"));
+    RemoveButton = button("RemoveButton", QStringLiteral("&Удалить"));
+    ApplyButton = button("ApplyButton", QStringLiteral("&Применить"));
+    CloseButton = button("CloseButton", QStringLiteral("&Закрыть"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(AddButton);
@@ -173,6 +179,63 @@ PrepaymentForm::PrepaymentForm(QWidget* window, const std::vector<Prepayment>& p
     connect(RemoveButton, &QPushButton::clicked, this, &PrepaymentForm::RemoveRow);
     connect(ApplyButton, &QPushButton::clicked, this, &PrepaymentForm::ApplyRows);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    PressButtonsWithEnter(this);
+}
+
+// The table goes first, while the form is still whole: an editor open in
+// it is committed as it closes, through the delegate, which asks the form
+// for its limits and shows a refusal in its line.
+PrepaymentForm::~PrepaymentForm() { delete PrepaymentTable; }
+
+bool PrepaymentForm::Unapplied() {
+    const int rows = PrepaymentTable->rowCount();
+    if (rows != int(applied_.size())) return true;
+    for (int row = 0; row < rows; ++row) {
+        const Prepayment& a = applied_[std::size_t(row)];
+        const QVariant amount = PrepaymentTable->item(row, AmountColumn)->data(Qt::UserRole);
+        if (!amount.isValid() || amount.toDouble() != a.amount ||
+            PrepaymentTable->item(row, MonthColumn)->data(Qt::UserRole).toInt() != a.month ||
+            PrepaymentTable->item(row, KindColumn)->data(Qt::UserRole).toInt() != int(a.kind) ||
+            (PrepaymentTable->item(row, MonthlyColumn)->checkState() == Qt::Checked) != a.monthly)
+            return true;
+    }
+    return false;
+}
+
+bool PrepaymentForm::MayClose() {
+    if (closing_) return true;
+    // An edit under way counts as typed: moving the current cell commits it.
+    const QModelIndex current = PrepaymentTable->currentIndex();
+    PrepaymentTable->setCurrentIndex(QModelIndex());
+    PrepaymentTable->setCurrentIndex(current);
+    if (!Unapplied()) return true;
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Досрочные платежи в таблице не применены к графику. Применить их?"),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("UnappliedQuestion"));
+    QPushButton* apply = box.addButton(QStringLiteral("Применить"), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(QStringLiteral("Не применять"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(apply);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() == apply) return ApplyRows();
+    return box.clickedButton() == drop;
+}
+
+void PrepaymentForm::reject() {
+    if (!MayClose()) return;
+    closing_ = true;
+    QDialog::reject();
+}
+
+void PrepaymentForm::closeEvent(QCloseEvent* event) {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    QDialog::closeEvent(event);
 }
 
 void PrepaymentForm::AddRow(const Prepayment& p, bool withAmount) {
@@ -231,17 +294,31 @@ std::optional<std::vector<Prepayment>> PrepaymentForm::Rows() {
             Refuse(row, QStringLiteral("укажите сумму в рублях, например 10000 или 10000,50"));
             return std::nullopt;
         }
-        Prepayment p;
-        p.month = PrepaymentTable->item(row, MonthColumn)->data(Qt::UserRole).toInt();
-        p.amount = amount.toDouble();
-        p.kind = PrepaymentKind(PrepaymentTable->item(row, KindColumn)->data(Qt::UserRole).toInt());
-        p.monthly = PrepaymentTable->item(row, MonthlyColumn)->checkState() == Qt::Checked;
-        rows.push_back(p);
+        rows.push_back(RowAt(row));
     }
     return rows;
 }
 
-void PrepaymentForm::ApplyRows() {
+Prepayment PrepaymentForm::RowAt(int row) const {
+    Prepayment p;
+    p.month = PrepaymentTable->item(row, MonthColumn)->data(Qt::UserRole).toInt();
+    p.amount = PrepaymentTable->item(row, AmountColumn)->data(Qt::UserRole).toDouble();
+    p.kind = PrepaymentKind(PrepaymentTable->item(row, KindColumn)->data(Qt::UserRole).toInt());
+    p.monthly = PrepaymentTable->item(row, MonthlyColumn)->checkState() == Qt::Checked;
+    return p;
+}
+
+std::vector<Prepayment> PrepaymentForm::CompleteRows() const {
+    std::vector<Prepayment> rows;
+    for (int row = 0; row < PrepaymentTable->rowCount(); ++row) {
+        const QVariant amount = PrepaymentTable->item(row, AmountColumn)->data(Qt::UserRole);
+        if (!amount.isValid()) continue;
+        rows.push_back(RowAt(row));
+    }
+    return rows;
+}
+
+bool PrepaymentForm::ApplyRows() {
     // An edit under way is committed first (moving the current cell commits
     // an open editor; a click on the button has done so already, as the
     // editor lost the focus). While a value stands refused nothing is
@@ -249,9 +326,11 @@ void PrepaymentForm::ApplyRows() {
     const QModelIndex current = PrepaymentTable->currentIndex();
     PrepaymentTable->setCurrentIndex(QModelIndex());
     PrepaymentTable->setCurrentIndex(current);
-    if (refused_) return;
+    if (refused_) return false;
     const std::optional<std::vector<Prepayment>> rows = Rows();
-    if (!rows) return;
+    if (!rows) return false;
     Accept();
+    applied_ = *rows;
     apply_(*rows);
+    return true;
 }

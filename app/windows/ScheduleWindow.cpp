@@ -67,15 +67,19 @@ void ScheduleWindow::CreateGrid(const QString& gridName, const QString& scrollBa
     // the current cell leaving the view) is undone at once.
     connect(scrollBar_, &QScrollBar::valueChanged, this, &ScheduleWindow::ShowScrollBarMonth);
     connect(grid_, &Cellaro::ScrollEvent, this, &ScheduleWindow::ShowScrollBarMonth);
-    // The wheel over the grid moves the bar, as the wheel over the bar does;
-    // the grid's own scrolling would be undone.
+    // The wheel over the grid (and over the chart in its place) moves the
+    // bar, as the wheel over the bar does; the grid's own scrolling would be
+    // undone.
     grid_->installEventFilter(this);
     for (QWidget* part : grid_->findChildren<QWidget*>()) part->installEventFilter(this);
 }
 
 bool ScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Wheel || !watched->isWidgetType() ||
-        (watched != grid_ && !grid_->isAncestorOf(static_cast<QWidget*>(watched))))
+    const auto within = [watched](const QWidget* area) {
+        return area && (watched == area || area->isAncestorOf(static_cast<QWidget*>(watched)));
+    };
+    // The chart in the grid's place takes the wheel as the grid does.
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType() || (!within(grid_) && !within(chart_)))
         return QWidget::eventFilter(watched, event);
     const auto* wheel = static_cast<QWheelEvent*>(event);
     QWheelEvent onBar(scrollBar_->mapFromGlobal(wheel->globalPosition()), wheel->globalPosition(),
@@ -94,7 +98,7 @@ void ScheduleWindow::ShowScrollBarMonth() {
 }
 
 void ScheduleWindow::CreateChartButton(const QString& name, int left, int top, int width, int height) {
-    chartButton_ = CreateButton(name, QStringLiteral("Диаграмма"),
+    chartButton_ = CreateButton(name, QStringLiteral("&Диаграмма"),
                                 QStringLiteral("Диаграмма платежей и остатка кредита вместо таблицы"), left, top, width,
                                 height);
     connect(chartButton_, &QPushButton::clicked, this, &ScheduleWindow::ToggleChart);
@@ -106,7 +110,7 @@ void ScheduleWindow::ToggleChart() {
     if (chartShown()) {
         chart_->hide();
         grid_->show();
-        chartButton_->setText(QStringLiteral("Диаграмма"));
+        chartButton_->setText(QStringLiteral("&Диаграмма"));
         chartButton_->setToolTip(QStringLiteral("Диаграмма платежей и остатка кредита вместо таблицы"));
         return;
     }
@@ -117,13 +121,15 @@ void ScheduleWindow::ToggleChart() {
         area.setRight(scrollBar_->geometry().left() - 1);
         chart_->setGeometry(area);
         chartStale_ = true;
+        chart_->installEventFilter(this);
+        for (QWidget* part : chart_->findChildren<QWidget*>()) part->installEventFilter(this);
     }
     if (chartStale_) chart_->showMonths(ShownScheduleMonths());
     chartStale_ = false;
     grid_->hide();
     chart_->show();
     scrollBar_->raise();
-    chartButton_->setText(QStringLiteral("Таблица"));
+    chartButton_->setText(QStringLiteral("&Таблица"));
     chartButton_->setToolTip(QStringLiteral("Таблица графика платежей вместо диаграммы"));
 }
 
@@ -210,7 +216,7 @@ void ScheduleWindow::CreateSaveAsButton(int left, int top, int width, int height
 
 void ScheduleWindow::CreatePrepaymentControls(int buttonLeft, int buttonTop, int buttonWidth, int buttonHeight,
                                               int lineLeft, int lineTop, int lineWidth, int lineHeight) {
-    PrepayButton = CreateButton(QStringLiteral("PrepayButton"), QStringLiteral("Досрочно…"),
+    PrepayButton = CreateButton(QStringLiteral("PrepayButton"), QStringLiteral("Д&осрочно…"),
                                 QStringLiteral("Досрочные платежи: что они сберегут"), buttonLeft, buttonTop,
                                 buttonWidth, buttonHeight);
     SavingsLabel = CreateLabel(QStringLiteral("SavingsLabel"), lineLeft, lineTop, lineWidth, lineHeight);
@@ -222,6 +228,12 @@ void ScheduleWindow::OpenPrepaymentForm() {
     auto* form = new PrepaymentForm(this, prepayments_, prepaymentLimits(),
                                     [this](const std::vector<Prepayment>& rows) { setPrepayments(rows); });
     form->open();
+}
+
+std::vector<Prepayment> ScheduleWindow::prepaymentsToKeep() const {
+    for (PrepaymentForm* form : findChildren<PrepaymentForm*>())
+        if (form->isVisible()) return form->CompleteRows();
+    return prepayments_;
 }
 
 void ScheduleWindow::setPrepayments(const std::vector<Prepayment>& prepayments) {

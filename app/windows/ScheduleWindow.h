@@ -56,6 +56,9 @@ public:
     void setPrepayments(const std::vector<Prepayment>& prepayments);
     // «Досрочно…»: the prepayment form over the window's prepayments.
     void OpenPrepaymentForm();
+    // What the user has of prepayments here: the rows of an open prepayment
+    // form (applied or not, those with an amount), else the window's own.
+    std::vector<Prepayment> prepaymentsToKeep() const;
     // The months and the loan that the window's prepayments may take.
     virtual PrepaymentLimits prepaymentLimits() const = 0;
 

@@ -166,10 +166,12 @@ const std::vector<WindowOption>& WindowOptionTable() {
           QStringLiteral("(окно) после нажатий навести мышь на элемент в эту точку; можно повторять")},
          [](WindowOptions& o, const QString& value) { o.hovers << value; return QString(); }},
         {{QStringLiteral("--prepay"), QStringLiteral("МЕСЯЦ:СУММА[:ВИД][:monthly]"),
-          QStringLiteral("(окно) после нажатий дать открытым графикам этот досрочный платеж; можно повторять")},
+          // The batch commands take it too; the help lists an option once, so
+          // its text says what it does for them as well.
+          PrepaymentOptionHelp() + QStringLiteral("; в окне его получают графики, открытые нажатиями")},
          [](WindowOptions& o, const QString& value) {
              QString reason;
-             const std::optional<Prepayment> prepayment = ReadPrepaymentOption(value, PrepaymentLimits{}, reason);
+             const std::optional<Prepayment> prepayment = ReadPrepaymentOption(value, PrepaymentLimits{0, 0}, reason);
              if (!prepayment) return QStringLiteral("--prepay: «%1»: %2").arg(value, reason);
              o.prepayments.push_back(*prepayment);
              return QString();

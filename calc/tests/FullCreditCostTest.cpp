@@ -74,6 +74,10 @@ TEST(FullCreditCost, Table) {
         {"a 600-month annuity at 0,05 % a period", Annuity600(1000000, 0.0005), PercentOfPeriodRate(0.0005)},
         // 1000 over 2 months with 100 000 a month: well above 100 000 % a year.
         {"an extreme short loan", MonthlyLoan(1000, {100000, 100000}), PercentOfPeriodRate(TwoPaymentRate(1e5, 1e5))},
+        // An ordinary loan, about 279 % a year, whose first Newton step
+        // leaves the bracket: the halving that catches it decides the figure.
+        {"a Newton step that leaves the bracket", MonthlyLoan(1000, {1080, 183}),
+         PercentOfPeriodRate(TwoPaymentRate(1080, 183))},
         // e = 1/2: 45 days are one whole period and a half.
         {"a payment 45 days after the payout", {{-1000, 0}, {1100, 45}}, PercentOfPeriodRate(GapRate)},
         // A year as the base period: ЧБП = 1, the percent is the yearly rate.

@@ -1,58 +1,107 @@
 #!/usr/bin/env bash
 # check-install.sh PACKAGE_TREE VERSION SOURCE_DIR
-# Installs orvel and pavora-controls-dev into this system as a user would
-# (apt-get install ./orvel_*.deb ./pavora-controls-dev_*.deb), runs the
-# installed program, builds a program outside the source tree against the
-# installed grid control (find_package(Cellaro) from /usr), and removes both
-# packages again. The system ends as it began also when a step fails or the
-# test is interrupted: the removal runs in a trap, and the list of installed
-# packages is compared before and after.
+# Installs orvel and pavora-controls-dev as a user would (apt-get install
+# ./orvel_*.deb ./pavora-controls-dev_*.deb), runs the installed program,
+# builds a program outside the source tree against the installed grid
+# control (find_package(Cellaro) from /usr), and removes both packages
+# again, checking that the package list is then as before.
 #
-# Runs only as root with dpkg and apt-get, and never while either package is
-# installed already (the test would change that system); it is skipped
-# (exit 77) then. Everything the packages depend on is installed by
-# scripts/setup.sh: apt-get must not download anything.
+# All of it happens in a mount namespace of its own, where /usr, /etc and
+# /var (the files dpkg installs, its database, the man and ldconfig caches)
+# and /tmp are overlays whose changes live in memory: apt and dpkg work on
+# the system's own paths, as an install into the system would, but nothing
+# they change outlives the namespace, which ends with the test however it
+# ends (a failed step, an interruption, or CTest's SIGKILL past its
+# timeout). The machine's own package list and manual database are checked
+# after the namespace has ended: they must be as they were.
+#
+# Runs only as root with dpkg, apt-get and mount namespaces (skipped, exit
+# 77, otherwise). Either package installed on the machine itself fails the
+# test: it is not what this test built, and a leftover of an earlier form of
+# this test, which installed into the system itself, would go unseen.
+# Everything the packages depend on is installed by scripts/setup.sh: apt-get
+# must not download anything. Every wait stays well under CTest's timeout of
+# 600 s.
 set -uo pipefail
-tree=$(cd "$1" && pwd) version=$2 source=$3
-arch=$(dpkg --print-architecture 2>/dev/null)
-skip() { echo "skipped: $*"; exit 77; }
-[ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
-command -v apt-get >/dev/null && command -v dpkg-query >/dev/null || skip "no dpkg and apt-get here"
 
-# One run at a time on this machine: work trees beside this one run the
-# same test against the same system.
-exec 9>/var/lock/pavora-package-install.lock
-flock -w 900 9 || { echo "FAIL: another run of this test holds the lock" >&2; exit 1; }
-
+# How long the install in the namespace may take in all, and how long apt
+# waits for a lock there (only this test's own apt runs in it).
+readonly InsideSeconds=420 LockSeconds=30
 packages=(orvel pavora-controls-dev)
-debs=()
-for package in "${packages[@]}"; do
-  debs+=("$tree/${package}_${version}_${arch}.deb")
-  [ -f "${debs[-1]}" ] || { echo "FAIL: no package ${debs[-1]}" >&2; exit 1; }
-done
 
+skip() { echo "skipped: $*"; exit 77; }
+present() {
+  local state
+  state=$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)
+  [ -n "$state" ] && [ "$state" != not-installed ]
+}
 # What dpkg and apt know of the installed packages: everything the test
 # could leave changed.
 known() {
   dpkg-query -W -f='${db:Status-Status} ${binary:Package} ${Version}\n' | grep -v '^not-installed ' | sort
   apt-mark showauto | sed 's/^/auto /'
 }
-present() {
-  local state
-  state=$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)
-  [ -n "$state" ] && [ "$state" != not-installed ]
+# The manual database's view of the program, and its files' contents.
+manuals() {
+  whatis orvel 2>&1
+  find /var/cache/man -type f -print0 2>/dev/null | sort -z | xargs -0r md5sum
 }
+
+if [ "${1:-}" != --inside ]; then
+  tree=$(cd "$1" && pwd) version=$2 source=$3
+  [ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
+  command -v apt-get >/dev/null && command -v dpkg-query >/dev/null || skip "no dpkg and apt-get here"
+  command -v unshare >/dev/null || skip "no unshare here"
+  unshare --mount --propagation private true 2>/dev/null || skip "no mount namespaces here"
+  for package in "${packages[@]}"; do
+    if present "$package"; then
+      echo "FAIL: $package $(dpkg-query -W -f='${Version}' "$package") is installed on this machine itself;" \
+        "if an earlier run of this test left it, remove it: apt-get purge ${packages[*]}" >&2
+      exit 1
+    fi
+  done
+  before=$(known) manuals_before=$(manuals)
+  timeout -k 10 "$InsideSeconds" unshare --mount --propagation private bash "$0" --inside "$tree" "$version" "$source"
+  code=$?
+  [ $code -ne 124 ] || echo "FAIL: the install took longer than $InsideSeconds s" >&2
+  if ! diff <(echo "$before") <(known) >&2; then
+    echo "FAIL: the machine's packages differ from before the test (< before, > after)" >&2
+    code=1
+  fi
+  if ! diff <(echo "$manuals_before") <(manuals) >&2; then
+    echo "FAIL: the machine's manual database differs from before the test (< before, > after)" >&2
+    code=1
+  fi
+  exit $code
+fi
+
+# Inside the namespace.
+shift
+tree=$1 version=$2 source=$3
+arch=$(dpkg --print-architecture)
+# Without the overlays nothing may be installed: the install would reach
+# the machine itself.
+mount -t tmpfs -o mode=1777 pavora-install-test /tmp || skip "no tmpfs in a mount namespace here"
+for folder in usr etc var; do
+  mkdir -p "/tmp/overlay/$folder/upper" "/tmp/overlay/$folder/work" &&
+    mount -t overlay "pavora-install-$folder" \
+      -o "lowerdir=/$folder,upperdir=/tmp/overlay/$folder/upper,workdir=/tmp/overlay/$folder/work" "/$folder" ||
+    skip "no overlay of /$folder in a mount namespace here"
+done
+
+debs=()
 for package in "${packages[@]}"; do
-  present "$package" && skip "$package is installed on this machine already"
+  debs+=("$tree/${package}_${version}_${arch}.deb")
+  [ -f "${debs[-1]}" ] || { echo "FAIL: no package ${debs[-1]}" >&2; exit 1; }
 done
 before=$(known)
-
 work=$(mktemp -d)
-apt=(apt-get -y -q -o DPkg::Lock::Timeout=300)
+apt=(apt-get -y -q -o DPkg::Lock::Timeout=$LockSeconds)
 finished=0
+# A step that fails still removes the packages here, so that the comparison
+# below tells a removal that leaves something from a failed step.
 cleanup() {
   local code=$?
-  # Only a run that reached its end passes, whatever ended it otherwise.
   [ $finished -eq 1 ] || [ $code -ne 0 ] || code=1
   trap - EXIT INT TERM HUP
   local installed=()
@@ -62,10 +111,9 @@ cleanup() {
       { cat "$work/purge.log" >&2; code=1; }
   fi
   if ! diff <(echo "$before") <(known) >&2; then
-    echo "FAIL: the system's packages differ from before the test (< before, > after)" >&2
+    echo "FAIL: the packages differ from before the install (< before, > after)" >&2
     code=1
   fi
-  rm -rf "$work"
   exit $code
 }
 trap cleanup EXIT
@@ -139,4 +187,4 @@ while read -r file; do
   [ ! -e "$file" ] || fail "$file is left after the removal"
 done <<< "$files"
 finished=1
-echo "installed, used and removed both packages"
+echo "installed, used and removed both packages, in a namespace that leaves the machine as it was"

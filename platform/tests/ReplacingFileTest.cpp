@@ -114,12 +114,20 @@ TEST_F(ReplacingFileTest, TargetsThatAreNoRegularFileOrLieInNoFolderAreRefused) 
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     PutFileBytes(path("plain"), "x");
     link("fifo", "link-to-fifo");
+    // A name that the system leads to a pipe through a text that names no
+    // file, as /dev/stdout does when output goes into a pipe.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const QString pipeName = QStringLiteral("/proc/self/fd/%1").arg(pipeEnds[1]);
+    link(pipeName, "link-to-pipe");
     const struct {
         QString given;
         QString problem;
     } cases[] = {
         {path("fifo"), "это не обычный файл"},
         {path("link-to-fifo"), "это не обычный файл"},
+        {pipeName, "это не обычный файл"},
+        {path("link-to-pipe"), "это не обычный файл"},
         {path("folder"), "это не обычный файл"},
         {path("missing/f.txt"), "папка " + path("missing") + " не существует"},
         {path("plain/f.txt"), "папка " + path("plain") + " не существует"},
@@ -133,7 +141,65 @@ TEST_F(ReplacingFileTest, TargetsThatAreNoRegularFileOrLieInNoFolderAreRefused) 
         EXPECT_EQ(error.isEmpty(), c.problem.isEmpty()) << error.toStdString();
         EXPECT_TRUE(error.endsWith(c.problem)) << error.toStdString();
     }
-    EXPECT_EQ(Entries(dir.path()), QStringList({"fifo", "folder", "link-to-fifo", "new.txt", "plain"}));
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    EXPECT_EQ(Entries(dir.path()), QStringList({"fifo", "folder", "link-to-fifo", "link-to-pipe", "new.txt", "plain"}));
+}
+
+// A link in a sticky folder that everyone may write to (/tmp) is followed
+// only as the kernel's fs.protected_symlinks would: by the link's owner, or
+// when the folder's owner made it. Another user's link there is refused on
+// one line and the file it leads to stays as it was, also at the end of a
+// chain that starts elsewhere.
+TEST_F(ReplacingFileTest, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may plant a link owned by another user";
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    PutFileBytes(path("victim.conf"), "root's");
+    const uid_t root = 0, nobody = UnprivilegedId;
+    const struct {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        bool viaOuterLink;  // the write names a link elsewhere that leads to this one
+        bool refused;
+    } cases[] = {
+        {"another user's link in /tmp-like folder", 01777, root, nobody, false, true},
+        {"the same, reached through a chain", 01777, root, nobody, true, true},
+        {"the writer's own link", 01777, root, root, false, false},
+        {"a link made by the folder's owner", 01777, nobody, nobody, false, false},
+        {"a folder without the sticky bit", 0777, root, nobody, false, false},
+        {"a sticky folder not everyone may write to", 01775, root, nobody, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path("shared")).removeRecursively();
+        QFile::remove(path("outer"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+        const QByteArray folder = QFile::encodeName(path("shared"));
+        const QByteArray planted = QFile::encodeName(path("shared/report.txt"));
+        ASSERT_EQ(::symlink(QFile::encodeName(path("victim.conf")).constData(), planted.constData()), 0);
+        ASSERT_EQ(::lchown(planted.constData(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(folder.constData(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(folder.constData(), c.folderMode), 0);
+        if (c.viaOuterLink) link("shared/report.txt", "outer");
+        const QString given = path(c.viaOuterLink ? "outer" : "shared/report.txt");
+        const QString problem = "ссылка " + path("shared/report.txt") +
+                                " в общей папке принадлежит другому пользователю, по ней файл не пишется";
+        EXPECT_EQ(ResolveReplaceTarget(given).problem, c.refused ? problem : QString());
+        EXPECT_EQ(Replace(given, "planted"), c.refused ? "Не удалось записать файл " + given + ": " + problem : QString());
+        EXPECT_EQ(FileBytes(path("victim.conf")), c.refused ? "root's" : "planted");
+        EXPECT_EQ(Entries(path("shared")), QStringList{"report.txt"});
+        PutFileBytes(path("victim.conf"), "root's");
+    }
+    // The link's owner follows it, as the kernel lets them.
+    QDir(path("shared")).removeRecursively();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("shared"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("shared")).constData(), 01777), 0);
+    const QByteArray theirs = QFile::encodeName(path("shared/theirs.txt"));
+    ASSERT_EQ(::symlink("elsewhere.txt", theirs.constData()), 0);
+    ASSERT_EQ(::lchown(theirs.constData(), UnprivilegedId, UnprivilegedId), 0);
+    EXPECT_EQ(InChildWithoutPrivileges([&] { return ResolveReplaceTarget(path("shared/theirs.txt")).problem; }),
+              QString());
 }
 
 // A folder on the way that the user may not enter is named with the

@@ -178,6 +178,35 @@ TEST_F(Batch, NegativeScheduleWritesNothing) {
     EXPECT_FALSE(QFile::exists(outPath));
 }
 
+// A prepayment's month is read as the window reads it (leading zeros say
+// nothing) and a month the loan does not have, however it is written, is
+// refused naming the loan's own range, not the longest schedule's.
+TEST_F(Batch, APrepaymentMonthIsCheckedAgainstTheLoansOwnRange) {
+    const struct {
+        const char* value;
+        const char* term;
+        bool taken;
+    } cases[] = {
+        {"0005:100", "12", true},   {"00012:100", "12", true}, {"000000000012:100", "12", true},
+        {"12:100", "12", true},     {"0:100", "12", false},    {"00000:100", "12", false},
+        {"13:100", "12", false},    {"00013:100", "12", false}, {"1.5:100", "12", false},
+        {"1,5:100", "12", false},   {"-1:100", "12", false},   {"99999999999:100", "12", false},
+        {"0:100", "24", false},     {"x:100", "24", false},    {"24:100", "24", true},
+        {"25:100", "24", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const int status = Run({"annuity", "--amount", "1000", "--term", c.term, "--rate", "12", "--prepay", c.value});
+        if (c.taken) {
+            EXPECT_EQ(status, 0) << err.toStdString();
+        } else {
+            EXPECT_EQ(status, 2);
+            EXPECT_EQ(err, QStringLiteral("orvel export: --prepay: «%1»: месяц — целое число от 1 до %2\n")
+                               .arg(c.value, c.term));
+        }
+    }
+}
+
 TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -225,6 +254,10 @@ TEST_F(Batch, BadInputIsRefusedAndWritesNothing) {
         {{"annuity", "--prepay"}, "не указано значение"},
         {{"annuity", "--prepay", "12"}, "МЕСЯЦ:СУММА[:term|payment][:monthly]"},
         {{"annuity", "--prepay", "12:1000:weekly"}, "«weekly»"},
+        // Only what its place takes is suggested, never the word given.
+        {{"annuity", "--prepay", "3:100:payment:payment"}, "вместо «payment» ожидается monthly (ежемесячно)"},
+        {{"annuity", "--prepay", "3:100:monthly:term"},
+         "вместо «monthly» ожидается term (уменьшить срок) или payment (уменьшить платеж)"},
         {{"annuity", "--prepay", "12:1000,555"}, "двух знаков"},
         {{"annuity", "--prepay", "12:1000.5"}, "запятой"},
         {{"annuity", "--prepay", "0:1000"}, "месяц"},

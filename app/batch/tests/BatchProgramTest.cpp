@@ -4,6 +4,7 @@
 #include "SystemReason.h"
 #include "TextFile.h"
 
+#include "FileBytes.h"
 #include "PdfText.h"
 
 #include <QDir>
@@ -27,12 +28,17 @@ struct Finished {
     int status = -1;  // the exit status; -1 when a signal ended it or it did not end in time
     int signal = 0;   // the signal that ended it
     QString out, err;
+    QByteArray outBytes;  // standard output as written
 };
 
 class BatchProgram : public ::testing::Test {
 protected:
     QTemporaryDir home;
     QString config = home.filePath(QStringLiteral("cfg"));
+    // Where the next run's standard output goes instead of a pipe: a file,
+    // or nowhere (the stream closed, as `>&-` leaves it).
+    QString outputFile;
+    bool outputClosed = false;
 
     void SetUp() override { ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("cfg"))); }
 
@@ -47,12 +53,16 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         for (const QString& name : unset) env.remove(name);
         orvel.setProcessEnvironment(env);
-        if (fileSizeLimit >= 0)
-            orvel.setChildProcessModifier([fileSizeLimit] {
+        if (!outputFile.isEmpty()) orvel.setStandardOutputFile(outputFile);
+        const bool closeOutput = outputClosed;
+        orvel.setChildProcessModifier([fileSizeLimit, closeOutput] {
+            if (fileSizeLimit >= 0) {
                 std::signal(SIGXFSZ, SIG_DFL);
                 const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
                 setrlimit(RLIMIT_FSIZE, &limit);
-            });
+            }
+            if (closeOutput) ::close(STDOUT_FILENO);
+        });
         orvel.start(qEnvironmentVariable("PAVORA_BINARY_DIR") + QStringLiteral("/app/orvel"), args);
         Finished finished;
         if (!orvel.waitForFinished(seconds * 1000)) {
@@ -62,7 +72,8 @@ protected:
             return finished;
         }
         if (orvel.exitStatus() == QProcess::NormalExit) finished.status = orvel.exitCode();
-        finished.out = QString::fromUtf8(orvel.readAllStandardOutput());
+        finished.outBytes = orvel.readAllStandardOutput();
+        finished.out = QString::fromUtf8(finished.outBytes);
         finished.err += QString::fromUtf8(orvel.readAllStandardError());
         return finished;
     }
@@ -100,6 +111,94 @@ TEST_F(BatchProgram, AFileSizeLimitIsAFailedWriteNotASilentDeath) {
         EXPECT_EQ(file.readAll(), old);
     }
     EXPECT_EQ(Entries(home.path()), (QStringList{"cfg", "out.pdf", "out.txt"}));
+}
+
+// Output that never arrives is no success: a full device, a write cut
+// short by a file-size limit and a stream the shell closed each end with
+// status 1 and one line on standard error, for the help and the version as
+// for the commands. With standard output closed, no file the program opens
+// takes its place (the export's file gets none of the output line).
+TEST_F(BatchProgram, LostStandardOutputIsAFailure) {
+    const QString saved = home.filePath("saved.txt");
+    const QString exported = home.filePath("out.txt");
+    const QString noSpace = SystemReasonText(ENOSPC), tooLarge = SystemReasonText(EFBIG);
+    const QString closed = QStringLiteral("стандартный вывод закрыт");
+    const struct {
+        QStringList args;
+        QString file;  // empty: closed
+        qint64 limit;
+        QString reason;
+    } cases[] = {
+        {{"summary", "annuity", "--json"}, "/dev/full", -1, noSpace},
+        {{"summary", "differentiated"}, QString(), -1, closed},
+        {{"summary", "annuity"}, saved, 100, tooLarge},
+        {{"--help"}, "/dev/full", -1, noSpace},
+        {{"--help"}, saved, 2000, tooLarge},
+        {{"--version"}, QString(), -1, closed},
+        {{"help"}, QString(), -1, closed},
+        {{"export", "annuity", "--out", exported}, QString(), -1, closed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.args.join(' ') + " > " + c.file).toStdString());
+        QFile::remove(saved);
+        outputFile = c.file;
+        outputClosed = c.file.isEmpty();
+        const Finished run = Run(c.args, c.limit);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "orvel: вывод не записан: " + c.reason + "\n");
+    }
+    EXPECT_TRUE(FileBytes(exported).contains("\r\n"));
+    EXPECT_FALSE(FileBytes(exported).contains("Записан")) << "the export's file took the output line";
+    // A run whose output arrives whole is unchanged.
+    outputFile = saved;
+    outputClosed = false;
+    const Finished whole = Run({"--version"}, 100);
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(whole.err, QString());
+}
+
+// "-" as the output file is standard output, as GNU tools read it: the
+// export's very bytes, or the whole PDF, and nothing else on it.
+TEST_F(BatchProgram, ADashWritesTheFileToStandardOutput) {
+    const QStringList loan = {"--amount", "100000", "--term", "12", "--rate", "12", "--date", "05.03.2026"};
+    const QString file = home.filePath("out.txt");
+    ASSERT_EQ(Run(QStringList{"export", "annuity", "--out", file} + loan).status, 0);
+    const Finished exported = Run(QStringList{"export", "annuity", "--out", "-"} + loan);
+    EXPECT_EQ(exported.status, 0);
+    EXPECT_EQ(exported.err, QString());
+    EXPECT_EQ(exported.outBytes, FileBytes(file));
+    const Finished printed = Run(QStringList{"print", "differentiated", "--pdf=-"} + loan);
+    EXPECT_EQ(printed.status, 0);
+    EXPECT_EQ(printed.err, QString());
+    EXPECT_TRUE(printed.outBytes.startsWith("%PDF-")) << printed.outBytes.left(40).toStdString();
+    EXPECT_TRUE(printed.outBytes.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(Entries(home.path()), (QStringList{"cfg", "out.txt"}));
+}
+
+// Any other output path that is no regular file (standard output's own
+// name over a pipe, a FIFO, a device, a folder) is refused on one line with
+// status 2 before anything is read or computed: no warning about the values
+// comes first, and nothing waits on the FIFO.
+TEST_F(BatchProgram, AnOutputThatIsNoRegularFileIsRefusedBeforeComputing) {
+    const QString fifo = home.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        const char* command;
+        const char* option;
+        QString path;
+    } cases[] = {
+        {"export", "--out", "/dev/stdout"}, {"print", "--pdf", "/dev/stdout"}, {"export", "--out", fifo},
+        {"print", "--pdf", "/dev/zero"},    {"export", "--out", home.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((QString(c.command) + ' ' + c.path).toStdString());
+        // 5 roubles: the fields' rule would replace it with a warning.
+        const Finished run = Run({c.command, "annuity", "--amount", "5", c.option, c.path}, -1, 20);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, QStringLiteral("orvel %1: нельзя записать %2: это не обычный файл\nПодробнее: orvel --help\n")
+                               .arg(c.command, c.path));
+        EXPECT_EQ(run.outBytes, QByteArray());
+    }
 }
 
 // A printout that succeeds writes only where it went; Qt's own warnings (no

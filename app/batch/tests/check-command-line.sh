@@ -43,6 +43,12 @@ for words in "help" "-h" "--settings x.bdat --help"; do
   [ "$code" -eq 0 ] && [ "$out" = "$help" ] && [ -z "$err" ] || fail "«orvel $words» does not print the help (status $code)"
 done
 
+# --prepay, which the window and the batch commands share, says what its
+# kind and monthly do (the help lists an option once).
+flat=$(tr -s ' \n' ' ' < "$work/out")
+[[ $flat == *"--prepay МЕСЯЦ:СУММА[:ВИД][:monthly]"*"ВИД term сокращает срок (по умолчанию), payment уменьшает платеж; monthly повторяет его каждый месяц"* ]] ||
+  fail "--help does not explain the kind and monthly of --prepay"
+
 # Bad command lines: the error, then the hint; nothing on standard output.
 hint="Подробнее: orvel --help"
 while IFS='|' read -r words error; do
@@ -65,7 +71,24 @@ print annuity --out x.pdf|orvel print: неизвестный параметр �
 export annuity --ratio 71|orvel export: --ratio: допустимо целое число от 30 до 70, а не «71»
 summary annuity --json=1|orvel summary: --json: параметр без значения, а не «--json=1»
 summary differentiated --out x.txt|orvel summary: неизвестный параметр «--out»
+help me|orvel: неизвестный параметр «me»
+--help x|orvel: неизвестный параметр «x»
+-h --bogus|orvel: неизвестный параметр «--bogus»
+--version x|orvel: неизвестный параметр «x»
+x --version|orvel: неизвестный параметр «x»
 CASES
+
+# A huge word is echoed as its start, cut with "…": the error stays a line
+# a terminal shows, whichever message names it.
+huge=$(head -c 100000 /dev/zero | tr '\0' a)
+for words in "$huge" "--$huge" "export annuity --amount 1$huge" "export annuity --out /tmp/$huge" \
+  "export annuity --prepay 1:$huge" "summary $huge" "help $huge"; do
+  # shellcheck disable=SC2086
+  run $words
+  first=$(head -n 1 "$work/err")
+  [ "$code" -eq 2 ] && [ "$(wc -l < "$work/err")" -eq 2 ] && [ ${#first} -le 300 ] && [[ $first == *"aaaa…"* ]] ||
+    fail "a huge word in «${words:0:30}…»: status $code, an error line of ${#first} characters: ${first:0:100}"
+done
 
 # A run that works, or fails for another reason than its words, has no hint.
 run export annuity --amount 100000 --term 12 --rate 12 --date 05.03.2026 --out "$work/out.txt"

@@ -15,6 +15,9 @@ TEST(PrepaymentInput, Month) {
         {"1", 12, 1},   {"12", 12, 12}, {" 7 ", 12, 7}, {"13", 12, 0}, {"0", 12, 0},     {"-1", 12, 0},
         {"", 12, 0},    {"1,5", 12, 0}, {"abc", 12, 0}, {"600", 600, 600}, {"601", 600, 0}, {"99999", 600, 0},
         {"+3", 12, 0},
+        // Leading zeros say nothing, however many.
+        {"0005", 12, 5}, {"00012", 12, 12}, {"0000000000000012", 12, 12}, {"00013", 12, 0}, {"0000", 12, 0},
+        {"0600", 600, 600}, {"10000", 600, 0},
     };
     for (const auto& row : rows) {
         QString reason;
@@ -110,6 +113,27 @@ TEST(PrepaymentInput, Option) {
     EXPECT_TRUE(reason.contains(QStringLiteral("«weekly»"))) << reason.toStdString();
     ReadPrepaymentOption(QStringLiteral("12"), limits, reason);
     EXPECT_EQ(reason, QStringLiteral("ожидается МЕСЯЦ:СУММА[:term|payment][:monthly]"));
+}
+
+// Before the loan is known (the command line), a month that does not read
+// as one is month 0, which the loan's own range refuses once it is known.
+TEST(PrepaymentInput, AMonthIsJudgedOnceTheLoanIsKnown) {
+    const struct {
+        const char* value;
+        int month;
+    } rows[] = {{"0:100", 0}, {"1.5:100", 0}, {"abc:100", 0}, {"00012:100", 12}, {"601:100", 0}, {"600:100", 600}};
+    for (const auto& row : rows) {
+        QString reason;
+        const std::optional<Prepayment> p = ReadPrepaymentOption(QString::fromUtf8(row.value), PrepaymentLimits{0, 0}, reason);
+        ASSERT_TRUE(p.has_value()) << row.value << ": " << reason.toStdString();
+        EXPECT_EQ(reason, QString()) << row.value;
+        EXPECT_EQ(p->month, row.month) << row.value;
+        EXPECT_EQ(PrepaymentLimitProblem(*p, PrepaymentLimits{12, 1000}).isEmpty(), row.month >= 1 && row.month <= 12)
+            << row.value;
+    }
+    QString reason;
+    EXPECT_FALSE(ReadPrepaymentOption(QStringLiteral("0:abc"), PrepaymentLimits{0, 0}, reason));
+    EXPECT_EQ(reason, QStringLiteral("сумма — число рублей, например 10000 или 10000,50"));
 }
 
 TEST(PrepaymentInput, LimitsKnownLater) {

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +125,26 @@ TEST_F(SettingsFile, DamagedFilesGiveDefaults) {
     EXPECT_EQ(s.incomeRatioPercent, 40);
 }
 
+// The income ratio's line is taken over its whole range, both ends
+// included, blanks around it as the file writes them; just outside it, the
+// default.
+TEST_F(SettingsFile, TheRatioLineTakesItsWholeRange) {
+    const struct {
+        const char* text;
+        int ratio;
+    } rows[] = {{" 30 ", 30}, {"30", 30}, {" 70 ", 70}, {"70", 70}, {" 55 ", 55}, {" 29 ", 40}, {" 71 ", 40}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        QStringList lines = Lines19();
+        lines[14] = QString::fromLatin1(row.text);
+        Write(lines);
+        EXPECT_EQ(LoadSettings(path).incomeRatioPercent, row.ratio);
+        // And written back as read.
+        ASSERT_TRUE(SaveSettings(path, LoadSettings(path)));
+        EXPECT_EQ(LoadSettings(path).incomeRatioPercent, row.ratio);
+    }
+}
+
 TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
     Write(Lines19());
     const QByteArray before = Bytes();
@@ -135,6 +156,56 @@ TEST_F(SettingsFile, AFailedSaveKeepsTheOldFile) {
     if (saved) GTEST_SKIP() << "running as a user that ignores folder permissions";
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(Bytes(), before);
+}
+
+// A settings file its user made read-only stays as it is, bytes, mode and
+// all, also for root and for an owner whose folder is writable (who could
+// replace it); the save says why. Write permission for the saving user, or
+// no file yet, saves as before.
+TEST_F(SettingsFile, AReadOnlyFileIsKept) {
+    const struct {
+        mode_t mode;
+        bool asOwnerWithoutPrivileges;  // else as the user running the test (root in the container)
+        bool readOnly;
+    } cases[] = {
+        {0444, false, true}, {0400, false, true},  {0444, true, true}, {0644, true, false},
+        {0200, true, false}, {0604, false, false}, {0464, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.mode, 4, 8, QLatin1Char('0')).arg(c.asOwnerWithoutPrivileges).toStdString());
+        QFile::remove(path);
+        Write(Lines19());
+        const QByteArray before = Bytes();
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        if (c.asOwnerWithoutPrivileges && geteuid() == 0) {
+            const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath("Tolvane")).constData(), 0755), 0);
+            ASSERT_EQ(::chown(folder.constData(), UnprivilegedId, UnprivilegedId), 0);
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), UnprivilegedId, UnprivilegedId), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), c.mode), 0);
+        }
+        const auto save = [&] {
+            QString error;
+            return QString::number(SettingsFileIsReadOnly(path)) + '|' +
+                   (SaveSettings(path, DefaultSettings(), &error) ? QStringLiteral("saved") : error);
+        };
+        const QString result = c.asOwnerWithoutPrivileges ? InChildWithoutPrivileges(save) : save();
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.mode);
+        if (c.readOnly) {
+            EXPECT_EQ(result, "1|Файл " + path + " только для чтения");
+            EXPECT_EQ(Bytes(), before);
+        } else {
+            EXPECT_EQ(result, "0|saved");
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+            EXPECT_NE(Bytes(), before);
+        }
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(SettingsFileIsReadOnly(path));
+    EXPECT_TRUE(SaveSettings(path, DefaultSettings()));
 }
 
 TEST_F(SettingsFile, ASaveOnAFullDiskKeepsTheOldFileAndSaysWhy) {

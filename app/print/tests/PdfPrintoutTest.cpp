@@ -198,21 +198,26 @@ TEST_F(PdfPrintout, LinksLeadToTheReplacedFileWhereverItLies) {
 // A replaced printout keeps its permissions and, where the writer may give
 // it, its owner; a new one gets the usual permissions (0666 less the umask).
 TEST_F(PdfPrintout, AReplacedPrintoutKeepsItsModeAndOwner) {
-    QFile old(pdf);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.close();
-    ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0600), 0);
-    const bool root = geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), UnprivilegedId, UnprivilegedId), 0);
-    }
-    ASSERT_EQ(PrintAnnuity(12), QString());
     struct stat status {};
-    ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
-    if (root) {
-        EXPECT_EQ(status.st_uid, UnprivilegedId);
-        EXPECT_EQ(status.st_gid, UnprivilegedId);
+    // 0640 and 0604: a replacement that dropped the bits would leave the
+    // temporary file's 0600.
+    for (const mode_t mode : {0600u, 0640u, 0604u}) {
+        SCOPED_TRACE(mode);
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), mode), 0);
+        const bool root = geteuid() == 0;
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), UnprivilegedId, UnprivilegedId), 0);
+        }
+        ASSERT_EQ(PrintAnnuity(12), QString());
+        ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(status.st_uid, UnprivilegedId);
+            EXPECT_EQ(status.st_gid, UnprivilegedId);
+        }
     }
     pdf = dir.filePath(QStringLiteral("new.pdf"));
     const mode_t mask = ::umask(027);

@@ -4,6 +4,7 @@
 // colours, and the printout on one A4 page as a PDF on the desktop.
 #include "ChartView.h"
 #include "CompareForm.h"
+#include "Mnemonics.h"
 #include "FakeMainWindow.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -276,6 +277,30 @@ TEST(CompareForm, EnterPressesTheFocusedButton) {
     auto* close = form->findChild<QPushButton*>("CloseButton");
     close->setFocus(Qt::TabFocusReason);
     QTest::keyClick(close, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    delete alive.data();
+}
+
+// Its buttons have an Alt+letter each.
+TEST(CompareForm, ButtonsHaveMnemonicsOfTheirOwn) {
+    FakeMainWindow main;
+    CompareForm form(main.fields);
+    EXPECT_EQ(MnemonicProblems(form), QStringList());
+}
+
+// Esc closes the comparison as «Закрыть» does, from its table too.
+TEST(CompareForm, EscapeCloses) {
+    FakeMainWindow main;
+    auto* form = new CompareForm(main.fields);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<CompareForm> alive(form);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QWidget* table = form->findChild<QWidget*>("CompareTable");
+    ASSERT_NE(table, nullptr);
+    table->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
     delete alive.data();

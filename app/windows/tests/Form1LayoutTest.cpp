@@ -137,7 +137,9 @@ TEST_F(Form1LayoutTest, EveryCaptionFitsItsControl) {
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
             const int margin = 2 * style->pixelMetric(QStyle::PM_ButtonMargin) +
                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
-            EXPECT_TRUE(Fits(name, button->font(), button->text(), button->width() - margin, button->height(), false));
+            // The mnemonic's "&" is not drawn.
+            EXPECT_TRUE(Fits(name, button->font(), QString(button->text()).remove(QLatin1Char('&')),
+                             button->width() - margin, button->height(), false));
         } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
             EXPECT_TRUE(Fits(name, frame->font(), frame->title(), frame->width() - 16, frame->height(), false));
         } else if (auto* field = qobject_cast<QLineEdit*>(control)) {

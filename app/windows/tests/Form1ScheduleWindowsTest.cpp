@@ -12,11 +12,17 @@
 
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QMessageBox>
 #include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace {
@@ -137,6 +143,133 @@ TEST_F(Form1ScheduleWindowsTest, ExitClosesTheScheduleWindows) {
     EXPECT_FALSE(annuity && annuity->isVisible());
     EXPECT_FALSE(differentiated && differentiated->isVisible());
     EXPECT_TRUE(QFile::exists(settingsPath));
+}
+
+// Windows open where the user looks: the two schedule windows do not hide
+// each other's title (the second a title bar's height aside, or as near as
+// the screen lets it), whichever opens first.
+TEST_F(Form1ScheduleWindowsTest, WindowsOpenWhereTheUserLooks) {
+    for (const bool annuityFirst : {true, false}) {
+        SCOPED_TRACE(annuityFirst);
+        Open();
+        const auto openAnnuity = [&] { Click("annRASCHET"); };
+        const auto openDifferentiated = [&] {
+            Click("deffRASCHET");
+            Click("deffGRAFPLAT");
+        };
+        if (annuityFirst) {
+            openAnnuity();
+            openDifferentiated();
+        } else {
+            openDifferentiated();
+            openAnnuity();
+        }
+        QWidget* annuity = form->annuityScheduleWindow();
+        QWidget* differentiated = form->differentiatedScheduleWindow();
+        ASSERT_TRUE(annuity && differentiated);
+        // Across: the screen has room beside them, while the two heights
+        // differ and keep them apart vertically in any case.
+        const QPoint apart = differentiated->pos() - annuity->pos();
+        EXPECT_GE(std::abs(apart.x()), 24) << apart.x() << "," << apart.y();
+        form.reset();
+    }
+}
+
+// A key typed into a frame closes its schedule window, but not its
+// prepayments: opened again for the same loan (the amount typed back), the
+// window has them, rows not yet applied in its open dialog included; for
+// another loan it has none. For both windows.
+TEST_F(Form1ScheduleWindowsTest, PrepaymentsOutliveAKeystrokeForTheSameLoan) {
+    const struct {
+        const char* name;
+        FieldId amount;
+        std::function<void()> open;
+        std::function<QWidget*()> window;
+    } frames[] = {
+        {"annuity", FieldId::annSUMMbank, [this] { Click("annRASCHET"); }, [this] { return form->annuityScheduleWindow(); }},
+        {"differentiated", FieldId::deffSUMMbank,
+         [this] {
+             Click("deffRASCHET");
+             Click("deffGRAFPLAT");
+         },
+         [this] { return form->differentiatedScheduleWindow(); }},
+    };
+    const std::vector<Prepayment> applied = {{2, 100, PrepaymentKind::ShortenTerm, false}};
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        Open();
+        const QString amount = Field(frame.amount)->text();
+        frame.open();
+        auto* window = qobject_cast<ScheduleWindow*>(frame.window());
+        ASSERT_NE(window, nullptr);
+        window->setPrepayments(applied);
+        // One more row, typed but not applied, in the open dialog.
+        window->OpenPrepaymentForm();
+        auto* table = window->findChild<QTableWidget*>("PrepaymentTable");
+        ASSERT_NE(table, nullptr);
+        QTest::mouseClick(window->findChild<QAbstractButton*>("AddButton"), Qt::LeftButton);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* line : table->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible()) editor = line;
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "50");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(table->item(1, 1)->text(), "50");
+
+        Type(frame.amount, "5");
+        EXPECT_EQ(frame.window(), nullptr) << "the key closes the window";
+        Type(frame.amount, amount);
+        frame.open();
+        window = qobject_cast<ScheduleWindow*>(frame.window());
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->prepayments().size(), 2u);
+        EXPECT_EQ(window->prepayments()[0].month, 2);
+        EXPECT_EQ(window->prepayments()[1].amount, 50);
+
+        // Another loan: none.
+        Type(frame.amount, "5000");
+        frame.open();
+        window = qobject_cast<ScheduleWindow*>(frame.window());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->prepayments().empty());
+        form.reset();
+    }
+}
+
+// Exit with prepayments in open schedule windows asks once, whatever the
+// number of windows; «Вернуться» stays, «Выйти» leaves. Without any, no
+// question.
+TEST_F(Form1ScheduleWindowsTest, ExitWithPrepaymentsAsksOnce) {
+    for (const char* answer : {"Вернуться", "Выйти"}) {
+        SCOPED_TRACE(answer);
+        Open();
+        Click("annRASCHET");
+        Click("deffRASCHET");
+        Click("deffGRAFPLAT");
+        for (QWidget* w : {form->annuityScheduleWindow(), form->differentiatedScheduleWindow()})
+            qobject_cast<ScheduleWindow*>(w)->setPrepayments({{1, 10, PrepaymentKind::ShortenTerm, false}});
+        QStringList asked;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&asked, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QString::fromUtf8(answer)) button->click();
+        });
+        answerer.start(10);
+        Click("exitoff");
+        answerer.stop();
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_EQ(form->isVisible(), QString::fromUtf8(answer) == "Вернуться");
+        form.reset();
+    }
+    Open();
+    Click("annRASCHET");
+    QPointer<QWidget> annuity = form->annuityScheduleWindow();
+    Click("exitoff");
+    EXPECT_FALSE(form->isVisible()) << "no prepayments: no question";
 }
 
 // "Сравнить" opens one comparison window; pressed again it brings the same

@@ -1,6 +1,7 @@
 // The main window's state: start-up, the mode options, the income ratio, the
 // two calculations, the focus-gain rules and exit.
 #include "Form1Fixture.h"
+#include "Mnemonics.h"
 #include "QtDate.h"
 #include "QtPrinters.h"
 #include "TextContrast.h"
@@ -16,6 +17,9 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <QToolTip>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,11 +139,17 @@ TEST_F(Form1StateTest, DifferentiatedCalculationShowsResultsAndEnablesTheSchedul
     // Interest 65 and fees 60 of the term; first payment 98,33.
     EXPECT_EQ(DifferentiatedShown(), (QStringList{"1125", "125", "245,83", "Эту сумму банк Вам сможет дать",
                                                   "ПСК: 23,024 % годовых"}));
-    EXPECT_TRUE(Get(QStringLiteral("deffPSK"))->toolTip().startsWith("Полная стоимость кредита (ПСК) — "));
+    const QString tip = Get(QStringLiteral("deffPSK"))->toolTip();
+    EXPECT_TRUE(tip.startsWith("Полная стоимость кредита (ПСК) — "));
+    // Only the fees this frame has; lines a 1 366-pixel screen shows whole.
+    EXPECT_FALSE(tip.contains("разовые")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("ежегодные")) << tip.toStdString();
+    for (const QString& line : tip.split('\n'))
+        EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(line), 500) << line.toStdString();
     // The totals come from a formula; their tooltip says so and gives what
     // the schedule, each month rounded to kopecks, pays.
     for (const char* total : {"deffALLsummBANK", "deffITOGOzaPOLZkred"})
-        EXPECT_EQ(Get(QString::fromLatin1(total))->toolTip(),
+        EXPECT_EQ(Get(QString::fromLatin1(total))->toolTip().replace('\n', ' '),
                   "Итог по формуле для всего срока. По графику платежей, где каждый месяц округлен до копеек, "
                   "выплачивается 1\u00a0125,00 руб., переплата 125,00 руб.; они могут отличаться от итога на несколько "
                   "копеек.")
@@ -358,6 +368,61 @@ TEST_F(Form1StateTest, FailedSaveAtExitLetsTheUserStayOrQuit) {
     QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(form->isVisible());
+}
+
+// Every button of the main window has an Alt+letter of its own (the two
+// «Рассчитать» differ), and Alt+В exits as «Выход» does.
+TEST_F(Form1StateTest, ButtonsHaveMnemonicsOfTheirOwn) {
+    Open();
+    EXPECT_EQ(MnemonicProblems(*form), QStringList());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::sendKeyEvent(QTest::Click, form.get(), Qt::Key(0x0412), QStringLiteral("в"), Qt::AltModifier);
+    // A mnemonic shows the button pressed a moment before it clicks.
+    for (int i = 0; i < 100 && form->isVisible(); ++i) QTest::qWait(10);
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A settings file its user made read-only is kept; exit says so once, in
+// the window's words, with the reason, and the window closes: no retry and
+// no second message, by the button as by the frame's close button.
+TEST_F(Form1StateTest, AReadOnlySettingsFileIsKeptAndExitSaysSoOnce) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        QFile::remove(settingsPath);
+        Settings settings = DefaultSettings();
+        settings.text(FieldId::annSUMMbank) = QStringLiteral("77000");
+        ASSERT_TRUE(SaveSettings(settingsPath, settings));
+        ASSERT_TRUE(QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = TextFile::LinesBytes(TextFile::ReadLines(settingsPath).value_or(QStringList()));
+        OpenOnFile();
+        Get<QSlider>(QStringLiteral("Slider1"))->setValue(61);
+        QStringList messages;
+        // Answers every box that opens, as a user would, and keeps its text.
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&messages] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            messages << box->text();
+            box->buttons().front()->click();
+        });
+        answerer.start(10);
+        if (byButton)
+            QTest::mouseClick(Button("exitoff"), Qt::LeftButton);
+        else
+            form->close();
+        answerer.stop();
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages.front(), "Поля не сохранены: файл настроек доступен только для чтения.\n" + settingsPath +
+                                        "\nЧтобы поля сохранялись, разрешите запись в него.");
+        EXPECT_EQ(TextFile::LinesBytes(TextFile::ReadLines(settingsPath).value_or(QStringList())), before);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsPath).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0444u);
+        form.reset();
+        QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 // A contact link the desktop cannot open (no browser, no mail program) names

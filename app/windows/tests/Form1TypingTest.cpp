@@ -153,6 +153,34 @@ TEST_F(Form1KeysTest, PasteKeepsOnlyAcceptedCharacters) {
     }
 }
 
+// Ctrl+A selects a field's whole text, wherever the cursor stands, so that
+// the next key replaces it (12, Ctrl+A, 7 gives 7, not 127 cut to the
+// limit); any other Ctrl letter still changes nothing.
+TEST_F(Form1KeysTest, CtrlASelectsTheWholeField) {
+    Open();
+    const struct {
+        FieldId field;
+        Qt::Key key;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {FieldId::annMES, Qt::Key_A, "7", "7"},
+        {FieldId::deffGODpros, Qt::Key_A, "5", "5"},
+        {FieldId::annMES, Qt::Key_B, "7", "172"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << RuleFor(c.field).name << " " << c.key);
+        QLineEdit* field = Field(c.field);
+        Enter(field);
+        field->setText(QStringLiteral("12"));
+        field->setCursorPosition(1);
+        QTest::keyClick(field, c.key, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(c.shown));
+        field->setText(DefaultSettings().text(c.field));
+    }
+}
+
 // The fields' context menu is Russian and offers only what the field takes:
 // each shortcut it shows does in the field what its item does, and the
 // items without one are those whose usual Ctrl key the field refuses.
@@ -167,7 +195,10 @@ TEST_F(Form1KeysTest, TheContextMenuOffersWhatTheFieldTakesWithItsShortcuts) {
         field->setSelection(1, 2);
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
     };
-    const auto state = [&] { return field->text() + QLatin1Char('|') + QGuiApplication::clipboard()->text(); };
+    const auto state = [&] {
+        return field->text() + QLatin1Char('|') + field->selectedText() + QLatin1Char('|') +
+               QGuiApplication::clipboard()->text();
+    };
     const auto openMenu = [&] {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(field, &event);
@@ -186,7 +217,7 @@ TEST_F(Form1KeysTest, TheContextMenuOffersWhatTheFieldTakesWithItsShortcuts) {
     menu->close();
     EXPECT_EQ(captions, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
                                      "В&ставить", "Удалить", "Выделить всё"}));
-    EXPECT_EQ(shortcuts, (QStringList{"", "", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Del", ""}));
+    EXPECT_EQ(shortcuts, (QStringList{"", "", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Del", "Ctrl+A"}));
 
     const QString untouched = (prepare(), state());
     for (int i = 0; i < captions.size(); ++i) {

@@ -26,4 +26,28 @@ TEST(MessageText, APathGetsALineOfItsOwn) {
     EXPECT_EQ(WithPathOnItsOwnLine(QStringLiteral("нет пути"), QString()), QStringLiteral("нет пути"));
 }
 
+// A long tooltip breaks at blanks into lines of at most ToolTipLineLength
+// characters, its words all kept in their order; a short one stays as it is;
+// a word longer than a line stands on a line of its own.
+TEST(MessageText, ALongToolTipIsBrokenIntoShortLines) {
+    const QString longWord(ToolTipLineLength + 5, QLatin1Char('x'));
+    const QString exact(ToolTipLineLength, QLatin1Char('y'));
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"Коротко и ясно", {"Коротко и ясно"}},
+        {exact, {exact}},
+        {exact + " z", {exact, "z"}},
+        {"a " + longWord + " b", {"a", longWord, "b"}},
+        {QString(), {QString()}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrappedToolTip(c.text).split('\n'), c.lines) << c.text.toStdString();
+    const QString sentence = QStringLiteral("Полная стоимость кредита (ПСК) — годовая ставка ").repeated(8).trimmed();
+    const QStringList lines = WrappedToolTip(sentence).split('\n');
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines) EXPECT_LE(line.size(), ToolTipLineLength) << line.toStdString();
+    EXPECT_EQ(lines.join(' '), sentence);
+}
+
 }  // namespace

@@ -10,7 +10,10 @@
 #include "ScheduleChart.h"
 
 #include <QComboBox>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -188,6 +191,119 @@ TEST_F(PrepaymentWindows, FormEditsRowsAndRefusesWhatTheLoanCannotTake) {
     EXPECT_TRUE(window.prepayments().empty());
     EXPECT_FALSE(Child<QLabel>(window, "SavingsLabel").isVisible());
     EXPECT_EQ(window.grid().Rows(), 13);
+}
+
+// Clicks the button with `text` of each question the steps open, keeping
+// the questions' texts.
+class Answerer {
+public:
+    explicit Answerer(QString text) : text_(std::move(text)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked << box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == text_) button->click();
+        });
+        timer_.start(10);
+    }
+    QStringList asked;
+
+private:
+    QString text_;
+    QTimer timer_;
+};
+
+// The form is worked by the keyboard as the other windows are: Tab and
+// Shift+Tab leave the table and come back, Enter presses the focused
+// button, the current cell is the one selected; Esc closes it, asking first
+// when the table holds rows not yet applied: «Отмена» stays, «Применить»
+// hands them to the window, «Не применять» leaves the window's as they were.
+TEST_F(PrepaymentWindows, TheFormIsWorkedByTheKeyboardAndAsksBeforeDroppingRows) {
+    FakeMainWindow main;
+    Prepare(main, WindowCase{"", true, {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}, {FieldId::annGODpros, "12"}}});
+    Form3 window(main);
+    window.show();
+    const std::vector<Prepayment> first = {{2, 100, PrepaymentKind::ShortenTerm, false}};
+    window.setPrepayments(first);
+
+    // Nothing changed: Esc closes without a question.
+    {
+        PrepaymentForm& form = OpenForm(window);
+        Answerer answers(QStringLiteral("Отмена"));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(answers.asked, QStringList());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    PrepaymentForm& form = OpenForm(window);
+    QTableWidget& table = Table(form);
+    table.setFocus();
+    table.setCurrentCell(0, Amount);
+    EXPECT_EQ(table.selectionModel()->selectedIndexes(), QModelIndexList{table.currentIndex()});
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_EQ(form.focusWidget(), &Child<QAbstractButton>(form, "AddButton"));
+    QTest::keyClick(form.focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.focusWidget(), &table);
+    QTest::keyClick(&table, Qt::Key_Tab);
+    // Enter on «Добавить» adds a row and opens its amount.
+    QTest::keyClick(form.focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(table.rowCount(), 2);
+    ASSERT_NE(Editor(table), nullptr);
+    QTest::keyClicks(Editor(table), "50");
+    Press(Editor(table), Qt::Key_Return);
+
+    const struct {
+        const char* answer;
+        bool closes;
+        std::vector<Prepayment> windowHas;
+    } steps[] = {
+        {"Отмена", false, first},
+        {"Не применять", true, first},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.answer);
+        Answerer answers(QString::fromUtf8(step.answer));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_EQ(answers.asked, QStringList{"Досрочные платежи в таблице не применены к графику. Применить их?"});
+        EXPECT_EQ(form.isVisible(), !step.closes);
+        EXPECT_TRUE(Same(window.prepayments(), step.windowHas));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // «Применить» in the question hands the rows over; «Закрыть» asks as Esc does.
+    PrepaymentForm& again = OpenForm(window);
+    Click(again, "AddButton");
+    QTest::keyClicks(Editor(Table(again)), "70");
+    Press(Editor(Table(again)), Qt::Key_Return);
+    Answerer answers(QStringLiteral("Применить"));
+    Click(again, "CloseButton");
+    EXPECT_EQ(answers.asked.size(), 1);
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(Same(window.prepayments(), {{2, 100, PrepaymentKind::ShortenTerm, false},
+                                            {3, 70, PrepaymentKind::ShortenTerm, false}}));
+}
+
+// A window that ends while its form has an editor open (the program
+// exits with a value half typed) ends cleanly: the editor is committed while
+// the form is still whole (under the sanitizers, a call into a form already
+// half destroyed ends the test).
+TEST_F(PrepaymentWindows, AWindowEndingWithAnEditorOpenEndsCleanly) {
+    FakeMainWindow main;
+    Prepare(main, WindowCase{"", true, {{FieldId::annSUMMbank, "1000"}, {FieldId::annMES, "12"}}});
+    auto* window = new Form3(main);
+    window->show();
+    PrepaymentForm& form = OpenForm(*window);
+    QPointer<PrepaymentForm> alive(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    Click(form, "AddButton");
+    ASSERT_NE(Editor(Table(form)), nullptr);
+    QTest::keyClicks(Editor(Table(form)), "abc");
+    // The editor has the focus, as when the user types.
+    ASSERT_EQ(QApplication::focusWidget(), Editor(Table(form)));
+    delete window;
+    EXPECT_TRUE(alive.isNull());
 }
 
 struct RebuildCase {

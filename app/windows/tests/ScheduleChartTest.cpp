@@ -155,7 +155,7 @@ TEST(ScheduleCharts, AChartIsBuiltOnlyWhenFirstShown) {
         Show(*window);
         EXPECT_EQ(window->chart(), nullptr);
         EXPECT_EQ(window->findChild<QChartView*>(), nullptr);
-        EXPECT_EQ(ChartButton(*window).text(), "Диаграмма");
+        EXPECT_EQ(ChartButton(*window).text(), "&Диаграмма");
         QTest::mouseClick(&ChartButton(*window), Qt::LeftButton);
         ASSERT_NE(window->chart(), nullptr);
         EXPECT_EQ(window->chart()->objectName(), "ScheduleChart");
@@ -186,7 +186,7 @@ TEST(ScheduleCharts, ToggleBringsTheGridBackAsItWasWhileBarAndPickerWork) {
     EXPECT_TRUE(chart->isVisible());
     EXPECT_FALSE(grid.isVisible());
     EXPECT_TRUE(bar.isVisible());
-    EXPECT_EQ(button.text(), "Таблица");
+    EXPECT_EQ(button.text(), "&Таблица");
     EXPECT_EQ(chart->geometry().topLeft(), grid.geometry().topLeft());
     EXPECT_EQ(chart->geometry().height(), grid.geometry().height());
     EXPECT_EQ(chart->geometry().right() + 1, bar.geometry().left());
@@ -197,7 +197,7 @@ TEST(ScheduleCharts, ToggleBringsTheGridBackAsItWasWhileBarAndPickerWork) {
     EXPECT_FALSE(window.chartShown());
     EXPECT_FALSE(chart->isVisible());
     EXPECT_TRUE(grid.isVisible());
-    EXPECT_EQ(button.text(), "Диаграмма");
+    EXPECT_EQ(button.text(), "&Диаграмма");
     EXPECT_EQ(grid.TopRow(), 200);
     EXPECT_EQ(grid.Row(), 110);
     EXPECT_EQ(grid.Col(), 3);

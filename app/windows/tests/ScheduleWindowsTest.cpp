@@ -11,6 +11,12 @@
 #include <QFileDialog>
 #include <QSettings>
 
+#include "Mnemonics.h"
+#include "ScheduleChart.h"
+
+#include <QFontMetrics>
+#include <QToolTip>
+
 namespace {
 
 class WindowCases : public ScheduleWindows, public ::testing::WithParamInterface<WindowCase> {};
@@ -35,6 +41,11 @@ TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
     EXPECT_EQ(cost.text(), FullCreditCostOfExport(batchLines, c.annuity));
     EXPECT_TRUE(cost.text().endsWith(" % годовых")) << cost.text().toStdString();
     EXPECT_TRUE(cost.toolTip().contains("комиссии")) << cost.toolTip().toStdString();
+    // It names only the commissions the kind of loan has, in lines a small
+    // screen shows whole.
+    EXPECT_EQ(cost.toolTip().contains("разовые и ежегодные комиссии"), c.annuity) << cost.toolTip().toStdString();
+    for (const QString& line : cost.toolTip().split('\n'))
+        EXPECT_LE(QFontMetrics(QToolTip::font()).horizontalAdvance(line), 500) << line.toStdString();
     EXPECT_EQ(window->scrollBar().minimum(), 1);
     EXPECT_EQ(window->scrollBar().maximum(), c.scrollMax);
     if (c.annuity) {
@@ -289,7 +300,9 @@ TEST_F(ScheduleWindows, CaptionsFitTheirControls) {
             const QFontMetrics metrics(button->font());
             const int inner = 2 * (button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 1);
             const int pictureHeight = qobject_cast<QToolButton*>(button) ? button->iconSize().height() : 0;
-            EXPECT_LE(metrics.horizontalAdvance(button->text()) + inner, button->width()) << name.toStdString();
+            // The mnemonic's "&" is not drawn.
+            EXPECT_LE(metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + inner, button->width())
+                << name.toStdString();
             EXPECT_LE(pictureHeight + metrics.height() + inner, button->height()) << name.toStdString();
             ++checked;
         }
@@ -332,6 +345,21 @@ TEST_F(ScheduleWindows, ScrollBarAloneDecidesTheFirstVisibleMonth) {
         EXPECT_EQ(wheel(viewport, angle), overBar);
         EXPECT_EQ(grid.TopRow(), overBar);
     }
+    // The chart in the grid's place takes the wheel as the grid does, over
+    // its drawing as over the chart widget itself.
+    window.ToggleChart();
+    ASSERT_TRUE(window.chartShown());
+    QWidget* chart = window.chart();
+    QWidget* drawing = chart->findChildren<QWidget*>().isEmpty() ? chart : chart->findChildren<QWidget*>().last();
+    for (QWidget* over : {chart, drawing}) {
+        for (const int angle : {-360, 120}) {
+            SCOPED_TRACE(testing::Message() << over->metaObject()->className() << " " << angle);
+            const int overBar = wheel(&bar, angle);
+            EXPECT_EQ(wheel(over, angle), overBar);
+            EXPECT_EQ(grid.TopRow(), overBar);
+        }
+    }
+    window.ToggleChart();
     bar.setValue(100);
 
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, 30));
@@ -453,6 +481,62 @@ TEST_F(ScheduleWindows, TheFocusLeavesNoKeyToCloseTheWindowAfterSaving) {
         QTest::keyClick(&close, Qt::Key_Return);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(main.calls.last(), annuity ? "annRASCHET on" : "differentiated cleared");
+        delete window.data();
+    }
+}
+
+// Esc closes a schedule window as its «Закрыть» does, the main window's
+// state restored, from whichever control has the focus (the grid, the date
+// picker), and from the chart as well.
+TEST_F(ScheduleWindows, EscapeClosesAsTheCloseButtonDoes) {
+    for (const bool annuity : {true, false}) {
+        for (const char* focused : {"", "ChartButton", "Grid"}) {
+            SCOPED_TRACE(testing::Message() << (annuity ? "annuity " : "differentiated ") << focused);
+            FakeMainWindow main;
+            main.type(FieldId::annMES, "12");
+            QPointer<ScheduleWindow> window = Open(main, annuity).release();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            if (QString(focused) == "Grid")
+                window->grid().setFocus(Qt::TabFocusReason);
+            else if (*focused)
+                Child<QAbstractButton>(*window, focused).setFocus(Qt::TabFocusReason);
+            QWidget* target = window->focusWidget() ? window->focusWidget() : window.data();
+            QTest::keyClick(target, Qt::Key_Escape);
+            EXPECT_FALSE(window->isVisible());
+            ASSERT_FALSE(main.calls.isEmpty());
+            EXPECT_EQ(main.calls.last(), annuity ? "annRASCHET on" : "differentiated cleared");
+            delete window.data();
+        }
+    }
+}
+
+// Every button of a schedule window and of its prepayment dialog has an
+// Alt+letter of its own, the chart button's in both its captions; Alt+З
+// closes the window as «Закрыть» does.
+TEST_F(ScheduleWindows, ButtonsHaveMnemonicsOfTheirOwn) {
+    for (const bool annuity : {true, false}) {
+        SCOPED_TRACE(annuity ? "annuity" : "differentiated");
+        FakeMainWindow main;
+        main.type(FieldId::annMES, "12");
+        QPointer<ScheduleWindow> window = Open(main, annuity).release();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_EQ(MnemonicProblems(*window), QStringList());
+        window->ToggleChart();
+        EXPECT_EQ(MnemonicProblems(*window), QStringList());
+        window->ToggleChart();
+        window->OpenPrepaymentForm();
+        auto* form = window->findChild<QDialog*>("PrepaymentForm");
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(MnemonicProblems(*form), QStringList());
+        form->close();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::sendKeyEvent(QTest::Click, window.data(), Qt::Key(0x0417), QStringLiteral("з"), Qt::AltModifier);
+        // A mnemonic shows the button pressed a moment before it clicks.
+        for (int i = 0; i < 100 && window && window->isVisible(); ++i) QTest::qWait(10);
+        EXPECT_TRUE(!window || !window->isVisible());
         delete window.data();
     }
 }
