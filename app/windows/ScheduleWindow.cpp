@@ -207,7 +207,7 @@ void ScheduleWindow::PrintOnDefaultPrinter(const char* pdfFileName, const std::f
 }
 
 void ScheduleWindow::CreateSaveAsButton(int left, int top, int width, int height) {
-    SaveAsButton = CreateButton(QStringLiteral("SaveAsButton"), QStringLiteral("Сохранить как…"),
+    SaveAsButton = CreateButton(QStringLiteral("SaveAsButton"), QStringLiteral("Сохранить &как…"),
                                 QStringLiteral("Сохранить график в файл XLSX, CSV, JSON или текстовый, выбрав имя и папку"),
                                 left, top, width, height);
     connect(SaveAsButton, &QPushButton::clicked, this,

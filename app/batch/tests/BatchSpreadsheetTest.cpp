@@ -13,6 +13,7 @@
 
 #include <PavoraCore/NumberText.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -269,6 +270,27 @@ TEST_F(Spreadsheet, FormatOptionKeepsTheTextExportAndNamesTheDesktopFile) {
     EXPECT_TRUE(QFile::exists(home.filePath("Desktop/pav6-deffplat.json")));
     qputenv("HOME", savedHome);
     qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+// `--out -` writes a text format to standard output, the same bytes as the
+// file; a workbook goes only to a file.
+TEST_F(Spreadsheet, TextFormatsGoToStandardOutputAndAWorkbookDoesNot) {
+    for (const char* format : {"json", "csv", "txt"}) {
+        QBuffer output;
+        output.open(QIODevice::WriteOnly);
+        QString errors;
+        QTextStream o(&output), e(&errors);
+        EXPECT_EQ(RunBatchExport(With(Loans[0], {"--format", format, "--out", "-"}), o, e), 0) << errors.toStdString();
+        o.flush();
+        EXPECT_EQ(output.data(), FileBytes(Written(Loans[0], format, QStringLiteral("same.") + format))) << format;
+    }
+    QBuffer output;
+    output.open(QIODevice::WriteOnly);
+    QString errors;
+    QTextStream o(&output), e(&errors);
+    EXPECT_EQ(RunBatchExport(With(Loans[0], {"--format", "xlsx", "--out", "-"}), o, e), 2);
+    EXPECT_TRUE(errors.contains("XLSX")) << errors.toStdString();
+    EXPECT_TRUE(output.data().isEmpty());
 }
 
 // A write that fails (a disk that fills up, here a file-size limit of 1000

@@ -63,7 +63,7 @@ TEST_P(WindowCases, GridAndSavedFileMatchTheBatchExport) {
         Cellaro& grid = window->grid();
         const double debtLeft = NumberFromText(grid.TextMatrix(grid.Rows() - 1, 6).toStdString());
         const double overpayment = Round2(totalPaid - NumberFromText(main.fields.annuityTerms().amount) + debtLeft);
-        const QString note = Child<QLabel>(*window, "Label4").toolTip();
+        const QString note = Child<QLabel>(*window, "Label4").toolTip().replace('\n', ' ');
         EXPECT_TRUE(note.startsWith("Сумма столбцов")) << note.toStdString();
         EXPECT_TRUE(note.contains(QString::fromStdString(MoneyText(overpayment)) + " руб.")) << note.toStdString();
     } else {
