@@ -29,6 +29,7 @@
 #include <ControlHost/HostedControl.h>
 #include <Vistel/Export.h>
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -38,12 +39,15 @@ class VISTEL_EXPORT Vistel : public QWidget, public ControlHost::HostedControl {
     Q_OBJECT
     // The design-time settings as Qt properties, for Qt Designer and .ui
     // forms, in the control's published order, so that a form applies
-    // ExecuteType before the Execute text it replaces. Colours are the stored
-    // 32-bit values, shown as numbers (&H8000000F, the button face, is
-    // 2147483663). Each one notifies through PropertyChanged(name).
+    // ExecuteType before the Execute text it replaces. A colour property reads
+    // as a QColor, so Designer edits it with its colour picker and a form
+    // stores a <color>; it takes a QColor or a stored 32-bit number (a form
+    // saved with the number, &H8000000F the button face as 2147483663), and
+    // its reset returns the newly placed colour, a system colour included.
+    // Each one notifies through PropertyChanged(name).
     Q_PROPERTY(MouseIcons MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY PropertyChanged)
-    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor NOTIFY PropertyChanged)
-    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant BackColor READ BackColorProperty WRITE setBackColorProperty RESET resetBackColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant ForeColor READ ForeColorProperty WRITE setForeColorProperty RESET resetForeColor NOTIFY PropertyChanged)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY PropertyChanged)
     Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY PropertyChanged)
     Q_PROPERTY(BorderStyles BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY PropertyChanged)
@@ -51,8 +55,8 @@ class VISTEL_EXPORT Vistel : public QWidget, public ControlHost::HostedControl {
     Q_PROPERTY(Appearances Appearance READ Appearance WRITE setAppearance NOTIFY PropertyChanged)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize NOTIFY PropertyChanged)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption NOTIFY PropertyChanged)
-    Q_PROPERTY(uint MouseOverBackColor READ MouseOverBackColor WRITE setMouseOverBackColor NOTIFY PropertyChanged)
-    Q_PROPERTY(uint MouseOverForeColor READ MouseOverForeColor WRITE setMouseOverForeColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant MouseOverBackColor READ MouseOverBackColorProperty WRITE setMouseOverBackColorProperty RESET resetMouseOverBackColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant MouseOverForeColor READ MouseOverForeColorProperty WRITE setMouseOverForeColorProperty RESET resetMouseOverForeColor NOTIFY PropertyChanged)
     Q_PROPERTY(bool MouseOverUnderlined READ MouseOverUnderlined WRITE setMouseOverUnderlined NOTIFY PropertyChanged)
     Q_PROPERTY(ExecuteTypes ExecuteType READ ExecuteType WRITE setExecuteType NOTIFY PropertyChanged)
     Q_PROPERTY(QString Execute READ Execute WRITE setExecute NOTIFY PropertyChanged)
@@ -115,11 +119,15 @@ public:
     // (until the next hover tick brings MouseOverBackColor back).
     quint32 BackColor() const;
     void setBackColor(quint32 New_BackColor);
+    // The same with a QColor: its red, green and blue as a plain colour.
+    void setBackColor(const QColor& New_BackColor);
     // The text's colour while the pointer is not over the control; a 32-bit
     // stored colour. Default 0, black. A disabled control shows the desktop's
     // grey text instead.
     quint32 ForeColor() const;
     void setForeColor(quint32 New_ForeColor);
+    // The same with a QColor: its red, green and blue as a plain colour.
+    void setForeColor(const QColor& New_ForeColor);
     // Whether the control takes part: a disabled label shows grey text and
     // raises no mouse or key events, and a click does nothing. Default True.
     // The property is the control's own setting: a disabled form greys the
@@ -178,11 +186,15 @@ public:
     // &H8000000F, the button face.
     quint32 MouseOverBackColor() const;
     void setMouseOverBackColor(quint32 New_MouseOverBackColor);
+    // The same with a QColor: its red, green and blue as a plain colour.
+    void setMouseOverBackColor(const QColor& New_MouseOverBackColor);
     // The text's colour while the pointer is over the control; a 32-bit
     // stored colour, shown when MouseOverBackColor is. Default &HFF0000,
     // blue.
     quint32 MouseOverForeColor() const;
     void setMouseOverForeColor(quint32 New_MouseOverForeColor);
+    // The same with a QColor: its red, green and blue as a plain colour.
+    void setMouseOverForeColor(const QColor& New_MouseOverForeColor);
     // True: the text is underlined from the first mouse move over it until
     // the hover tick finds the pointer gone; setting it changes nothing on
     // screen before the next move. Default False.
@@ -283,6 +295,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The colour properties for Designer and .ui forms (ControlHost/ColorProperty.h):
+    // the colour as a QColor, either a QColor or a stored number taken back, and
+    // the reset to the newly placed colour.
+    QVariant BackColorProperty() const;
+    void setBackColorProperty(const QVariant& value);
+    void resetBackColor();
+    QVariant ForeColorProperty() const;
+    void setForeColorProperty(const QVariant& value);
+    void resetForeColor();
+    QVariant MouseOverBackColorProperty() const;
+    void setMouseOverBackColorProperty(const QVariant& value);
+    void resetMouseOverBackColor();
+    QVariant MouseOverForeColorProperty() const;
+    void setMouseOverForeColorProperty(const QVariant& value);
+    void resetMouseOverForeColor();
     // The instance's state, kept out of the installed header.
     struct Private;
     std::unique_ptr<Private> d;

@@ -59,6 +59,7 @@
 #include <ControlHost/HostedControl.h>
 #include <PavoraCore/VbError.h>
 
+#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QString>
@@ -72,23 +73,26 @@ class CELLARO_EXPORT Cellaro : public QWidget, public ControlHost::HostedControl
     // The design-time settings as Qt properties, for Qt Designer and .ui
     // forms: the stored entries of the control, declared in the order a form
     // applies them ("Col" after "Cols", "Row" after "Rows", the fixed rows and
-    // columns after both). Colours are the stored 32-bit values, shown as
-    // numbers (&H8000000F, the button face, is 2147483663). Each one notifies
+    // columns after both). A colour property reads as a QColor, so Designer
+    // edits it with its colour picker and a form stores a <color>; it takes a
+    // QColor or a stored 32-bit number (a form saved with the number,
+    // &H8000000F the button face as 2147483663), and its reset returns the
+    // newly placed colour, a system colour included. Each one notifies
     // through PropertyChanged(name).
     Q_PROPERTY(bool TextEdit READ TextEdit WRITE setTextEdit NOTIFY PropertyChanged)
     Q_PROPERTY(int Cols READ Cols WRITE setCols NOTIFY PropertyChanged)
     Q_PROPERTY(int Col READ Col WRITE setCol NOTIFY PropertyChanged)
     Q_PROPERTY(int Rows READ Rows WRITE setRows NOTIFY PropertyChanged)
     Q_PROPERTY(int Row READ Row WRITE setRow NOTIFY PropertyChanged)
-    Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor NOTIFY PropertyChanged)
-    Q_PROPERTY(uint BackColorBkg READ BackColorBkg WRITE setBackColorBkg NOTIFY PropertyChanged)
-    Q_PROPERTY(uint BackColorFixed READ BackColorFixed WRITE setBackColorFixed NOTIFY PropertyChanged)
-    Q_PROPERTY(uint BackColorSel READ BackColorSel WRITE setBackColorSel NOTIFY PropertyChanged)
-    Q_PROPERTY(uint ForeColor READ ForeColor WRITE setForeColor NOTIFY PropertyChanged)
-    Q_PROPERTY(uint ForeColorFixed READ ForeColorFixed WRITE setForeColorFixed NOTIFY PropertyChanged)
-    Q_PROPERTY(uint ForeColorSel READ ForeColorSel WRITE setForeColorSel NOTIFY PropertyChanged)
-    Q_PROPERTY(uint GridColor READ GridColor WRITE setGridColor NOTIFY PropertyChanged)
-    Q_PROPERTY(uint GridColorFixed READ GridColorFixed WRITE setGridColorFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant BackColor READ BackColorProperty WRITE setBackColorProperty RESET resetBackColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant BackColorBkg READ BackColorBkgProperty WRITE setBackColorBkgProperty RESET resetBackColorBkg NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant BackColorFixed READ BackColorFixedProperty WRITE setBackColorFixedProperty RESET resetBackColorFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant BackColorSel READ BackColorSelProperty WRITE setBackColorSelProperty RESET resetBackColorSel NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant ForeColor READ ForeColorProperty WRITE setForeColorProperty RESET resetForeColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant ForeColorFixed READ ForeColorFixedProperty WRITE setForeColorFixedProperty RESET resetForeColorFixed NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant ForeColorSel READ ForeColorSelProperty WRITE setForeColorSelProperty RESET resetForeColorSel NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant GridColor READ GridColorProperty WRITE setGridColorProperty RESET resetGridColor NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariant GridColorFixed READ GridColorFixedProperty WRITE setGridColorFixedProperty RESET resetGridColorFixed NOTIFY PropertyChanged)
     Q_PROPERTY(int FixedCols READ FixedCols WRITE setFixedCols NOTIFY PropertyChanged)
     Q_PROPERTY(int FixedRows READ FixedRows WRITE setFixedRows NOTIFY PropertyChanged)
     Q_PROPERTY(GridSettings::GridLineSettings GridLines READ GridLines WRITE setGridLines NOTIFY PropertyChanged)
@@ -258,7 +262,8 @@ public:
     // the low three bytes (&HFF0000 is blue), or &H80000000 plus the index of
     // a system colour, which the desktop's palette resolves (&H80000005 the
     // window background, &H8000000F the button face, ...; an unknown index
-    // draws in the window text colour). Each let repaints and notifies.
+    // draws in the window text colour). Each let repaints and notifies; a
+    // let with a QColor stores its red, green and blue as a plain colour.
     // - BackColor, ForeColor (&H80000005, &H80000008): the scrollable cells'
     //   background and text, unless a cell has colours of its own (Cells1);
     //   also the editor's colours over a cell without its own.
@@ -272,22 +277,31 @@ public:
     //   GridLinesFixed flexGridFlat).
     quint32 BackColor() const;
     void setBackColor(quint32 New_BackColor);
+    void setBackColor(const QColor& New_BackColor);
     quint32 BackColorBkg() const;
     void setBackColorBkg(quint32 New_BackColorBkg);
+    void setBackColorBkg(const QColor& New_BackColorBkg);
     quint32 BackColorFixed() const;
     void setBackColorFixed(quint32 New_BackColorFixed);
+    void setBackColorFixed(const QColor& New_BackColorFixed);
     quint32 BackColorSel() const;
     void setBackColorSel(quint32 New_BackColorSel);
+    void setBackColorSel(const QColor& New_BackColorSel);
     quint32 ForeColor() const;
     void setForeColor(quint32 New_ForeColor);
+    void setForeColor(const QColor& New_ForeColor);
     quint32 ForeColorFixed() const;
     void setForeColorFixed(quint32 New_ForeColorFixed);
+    void setForeColorFixed(const QColor& New_ForeColorFixed);
     quint32 ForeColorSel() const;
     void setForeColorSel(quint32 New_ForeColorSel);
+    void setForeColorSel(const QColor& New_ForeColorSel);
     quint32 GridColor() const;
     void setGridColor(quint32 New_GridColor);
+    void setGridColor(const QColor& New_GridColor);
     quint32 GridColorFixed() const;
     void setGridColorFixed(quint32 New_GridColorFixed);
+    void setGridColorFixed(const QColor& New_GridColorFixed);
 
     // The number of fixed columns at the left and fixed rows at the top:
     // 0 to Cols / 0 to Rows (VbError 5 otherwise), 1 by default. Fixed cells
@@ -766,6 +780,37 @@ private:
     // The cell and selection objects work on the control's widget and editor.
     friend class Cells1;
     friend class Selection1;
+
+    // The colour properties for Designer and .ui forms (ControlHost/ColorProperty.h):
+    // the colour as a QColor, either a QColor or a stored number taken back, and
+    // the reset to the newly placed colour.
+    QVariant BackColorProperty() const;
+    void setBackColorProperty(const QVariant& value);
+    void resetBackColor();
+    QVariant BackColorBkgProperty() const;
+    void setBackColorBkgProperty(const QVariant& value);
+    void resetBackColorBkg();
+    QVariant BackColorFixedProperty() const;
+    void setBackColorFixedProperty(const QVariant& value);
+    void resetBackColorFixed();
+    QVariant BackColorSelProperty() const;
+    void setBackColorSelProperty(const QVariant& value);
+    void resetBackColorSel();
+    QVariant ForeColorProperty() const;
+    void setForeColorProperty(const QVariant& value);
+    void resetForeColor();
+    QVariant ForeColorFixedProperty() const;
+    void setForeColorFixedProperty(const QVariant& value);
+    void resetForeColorFixed();
+    QVariant ForeColorSelProperty() const;
+    void setForeColorSelProperty(const QVariant& value);
+    void resetForeColorSel();
+    QVariant GridColorProperty() const;
+    void setGridColorProperty(const QVariant& value);
+    void resetGridColor();
+    QVariant GridColorFixedProperty() const;
+    void setGridColorFixedProperty(const QVariant& value);
+    void resetGridColorFixed();
     struct Private;
     std::unique_ptr<Private> d;
 };
