@@ -20,6 +20,8 @@ packages=(
   clang libclang-rt-14-dev
   qt6-charts-dev qt6-translations-l10n
   lintian appstream groff bash-completion dpkg-dev file fakeroot
+  doxygen graphviz qt6-documentation-tools
+  abigail-tools
 )
 
 missing=()
