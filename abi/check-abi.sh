@@ -18,11 +18,22 @@ for entry in "$@"; do
   [ -f "$baseline" ] || { echo "FAIL: $name: no recorded ABI $baseline" >&2; status=1; continue; }
   recorded_soname=$(sed -n "s/.*<abi-corpus [^>]*soname='\([^']*\)'.*/\1/p" "$baseline" | head -n 1)
   soname=$(readelf -d "$library" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
+  # The library's ABI written as record-abi.sh writes the recorded one (the
+  # same public headers, file names without folders), so that the two
+  # compare alike wherever the source lies.
   header_options=()
   IFS=':' read -r -a header_dirs <<< "$headers"
-  for dir in "${header_dirs[@]}"; do header_options+=(--hd2 "$dir"); done
-  report=$(abidiff --no-added-syms "${header_options[@]}" "$baseline" "$library" 2>&1)
+  for dir in "${header_dirs[@]}"; do header_options+=(--headers-dir "$dir"); done
+  current=$(mktemp)
+  if ! abidw "${header_options[@]}" --no-corpus-path --short-locs --no-comp-dir-path --out-file "$current" "$library"; then
+    echo "FAIL: $name: abidw could not read $library" >&2
+    rm -f "$current"
+    status=1
+    continue
+  fi
+  report=$(abidiff --no-added-syms "$baseline" "$current" 2>&1)
   code=$?
+  rm -f "$current"
   # abidiff's status bits: 1 error, 2 usage error, 4 an ABI change, 8 an
   # incompatible one. Added symbols are not shown and so count as no change.
   if (( code & 3 )); then
