@@ -1,6 +1,6 @@
 # How the project installs and becomes Debian packages.
 #
-# Two install components, one package each (cpack -G DEB, scripts/package.sh):
+# Three install components, one package each (cpack -G DEB, scripts/package.sh):
 #   PAVORA_PROGRAM_COMPONENT      package orvel: the program, the shared
 #                                 libraries it runs on, its desktop entry,
 #                                 icon, AppStream metadata, manual page and
@@ -8,13 +8,18 @@
 #   PAVORA_DEVELOPMENT_COMPONENT  package pavora-controls-dev: the headers,
 #                                 the CMake packages, the libraries' link names
 #                                 and the Qt Designer plugin, for programmers
-#                                 who use the two controls.
+#                                 who use the two controls;
+#   PAVORA_DOCUMENTATION_COMPONENT package pavora-controls-doc: the controls'
+#                                 API documentation as HTML and as a Qt Help
+#                                 file (apidoc/; only with PAVORA_DOCS).
 # Every install rule names one of them; a rule without a component would
 # reach no package (package/tests checks each package's file list).
 set(PAVORA_PROGRAM_COMPONENT orvel)
 set(PAVORA_PROGRAM_PACKAGE orvel)
 set(PAVORA_DEVELOPMENT_COMPONENT controls_dev)
 set(PAVORA_DEVELOPMENT_PACKAGE pavora-controls-dev)
+set(PAVORA_DOCUMENTATION_COMPONENT controls_doc)
+set(PAVORA_DOCUMENTATION_PACKAGE pavora-controls-doc)
 
 # pavora_install_package(NAME TARGETS target... CONFIG template.cmake.in)
 # Installs the targets' libraries and a CMake package NAME (find_package(NAME)
@@ -102,6 +107,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL ${PAVORA_PROGRAM_COMPONENT} ${PAVORA_DEVELOPMENT_COMPONENT})
+if(PAVORA_DOCS)
+  list(APPEND CPACK_COMPONENTS_ALL ${PAVORA_DOCUMENTATION_COMPONENT})
+endif()
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 
 string(TOUPPER ${PAVORA_PROGRAM_COMPONENT} program)
@@ -143,5 +151,19 @@ small control host layer.
 This package holds the headers, the CMake packages (find_package(Cellaro),
 find_package(Vistel)) and a Qt Designer plugin that offers both controls in
 Designer's widget box and to .ui form loaders.")
+
+string(TOUPPER ${PAVORA_DOCUMENTATION_COMPONENT} documentation)
+set(CPACK_DEBIAN_${documentation}_PACKAGE_NAME ${PAVORA_DOCUMENTATION_PACKAGE})
+set(CPACK_DEBIAN_${documentation}_PACKAGE_SECTION doc)
+set(CPACK_DEBIAN_${documentation}_PACKAGE_ARCHITECTURE all)
+set(CPACK_DEBIAN_${documentation}_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_${documentation}_DESCRIPTION "grid and link label controls for Qt 6 programs (API documentation)
+The API documentation of Cellaro (grid control), Vistel (link label) and
+their control host layer: every class, member, property, signal and
+enumeration value with its units, defaults and error numbers.
+.
+It comes as HTML (/usr/share/doc/pavora-controls-doc/html/index.html) and as
+a Qt Help file (pavora-controls.qch beside it), which Qt Creator and Qt
+Assistant register to show the controls' help on F1.")
 
 include(CPack)

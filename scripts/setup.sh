@@ -21,6 +21,8 @@ packages=(
   qt6-charts-dev qt6-translations-l10n
   libxlsxwriter-dev python3-openpyxl
   lintian appstream groff bash-completion dpkg-dev file fakeroot
+  doxygen graphviz qt6-documentation-tools
+  abigail-tools
 )
 
 missing=()

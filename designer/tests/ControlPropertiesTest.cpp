@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QMetaProperty>
 #include <functional>
 #include <memory>
@@ -20,14 +23,22 @@ using namespace PluginFixture;
 
 namespace {
 
-// One stored setting: a value unlike the newly placed control's, and the
-// getter that must return it after the property is written.
+// One stored setting: a value unlike the newly placed control's, the
+// getter that must return it after the property is written, and what the
+// property then reads when that differs from the value (a colour, written
+// as its stored number, reads as the QColor on screen).
 template <class Control>
 struct Row {
     const char* name;
     QVariant value;
     std::function<QVariant(const Control&)> get;
+    QVariant reads = {};
 };
+
+// The colour on screen of a system colour, from the application's palette,
+// in eight bits a channel.
+QVariant Shown(QPalette::ColorRole role) { return QColor(QApplication::palette().color(role).rgb()); }
+QVariant Shown(int red, int green, int blue) { return QColor(red, green, blue); }
 
 QFont OtherFont() {
     QFont font(QStringLiteral("Liberation Serif"));
@@ -49,15 +60,15 @@ const std::vector<Row<Cellaro>>& GridRows() {
         {"Col", 0, [](const C& c) { return QVariant(c.Col()); }},
         {"Rows", 9, [](const C& c) { return QVariant(c.Rows()); }},
         {"Row", 0, [](const C& c) { return QVariant(c.Row()); }},
-        {"BackColor", 0x00FFFFu, [](const C& c) { return QVariant(c.BackColor()); }},
-        {"BackColorBkg", 0x80000005u, [](const C& c) { return QVariant(c.BackColorBkg()); }},
-        {"BackColorFixed", 0xE0E0E0u, [](const C& c) { return QVariant(c.BackColorFixed()); }},
-        {"BackColorSel", 0xC0FFFFu, [](const C& c) { return QVariant(c.BackColorSel()); }},
-        {"ForeColor", 0x800000u, [](const C& c) { return QVariant(c.ForeColor()); }},
-        {"ForeColorFixed", 0xFFu, [](const C& c) { return QVariant(c.ForeColorFixed()); }},
-        {"ForeColorSel", 0x80000012u, [](const C& c) { return QVariant(c.ForeColorSel()); }},
-        {"GridColor", 0x80000010u, [](const C& c) { return QVariant(c.GridColor()); }},
-        {"GridColorFixed", 0x808080u, [](const C& c) { return QVariant(c.GridColorFixed()); }},
+        {"BackColor", 0x00FFFFu, [](const C& c) { return QVariant(c.BackColor()); }, Shown(255, 255, 0)},
+        {"BackColorBkg", 0x80000005u, [](const C& c) { return QVariant(c.BackColorBkg()); }, Shown(QPalette::Base)},
+        {"BackColorFixed", 0xE0E0E0u, [](const C& c) { return QVariant(c.BackColorFixed()); }, Shown(224, 224, 224)},
+        {"BackColorSel", 0xC0FFFFu, [](const C& c) { return QVariant(c.BackColorSel()); }, Shown(255, 255, 192)},
+        {"ForeColor", 0x800000u, [](const C& c) { return QVariant(c.ForeColor()); }, Shown(0, 0, 128)},
+        {"ForeColorFixed", 0xFFu, [](const C& c) { return QVariant(c.ForeColorFixed()); }, Shown(255, 0, 0)},
+        {"ForeColorSel", 0x80000012u, [](const C& c) { return QVariant(c.ForeColorSel()); }, Shown(QPalette::ButtonText)},
+        {"GridColor", 0x80000010u, [](const C& c) { return QVariant(c.GridColor()); }, Shown(QPalette::Dark)},
+        {"GridColorFixed", 0x808080u, [](const C& c) { return QVariant(c.GridColorFixed()); }, Shown(128, 128, 128)},
         {"FixedCols", 0, [](const C& c) { return QVariant(c.FixedCols()); }},
         {"FixedRows", 2, [](const C& c) { return QVariant(c.FixedRows()); }},
         {"GridLines", E(C::flexGridInset), [](const C& c) { return E(c.GridLines()); }},
@@ -88,8 +99,8 @@ const std::vector<Row<Vistel>>& LinkRows() {
     using V = Vistel;
     static const std::vector<Row<Vistel>> rows = {
         {"MouseIcon", E(V::IE_HAND), [](const V& v) { return E(v.MouseIcon()); }},
-        {"BackColor", 0xC0FFFFu, [](const V& v) { return QVariant(v.BackColor()); }},
-        {"ForeColor", 0xFF0000u, [](const V& v) { return QVariant(v.ForeColor()); }},
+        {"BackColor", 0xC0FFFFu, [](const V& v) { return QVariant(v.BackColor()); }, Shown(255, 255, 192)},
+        {"ForeColor", 0xFF0000u, [](const V& v) { return QVariant(v.ForeColor()); }, Shown(0, 0, 255)},
         {"Enabled", false, [](const V& v) { return QVariant(v.Enabled()); }},
         {"Font", OtherFont(), [](const V& v) { return QVariant(v.Font()); }},
         {"BorderStyle", E(V::FixedSingle), [](const V& v) { return E(v.BorderStyle()); }},
@@ -97,8 +108,8 @@ const std::vector<Row<Vistel>>& LinkRows() {
         {"Appearance", E(V::Flat), [](const V& v) { return E(v.Appearance()); }},
         {"AutoSize", true, [](const V& v) { return QVariant(v.AutoSize()); }},
         {"Caption", QStringLiteral("Наш сайт"), [](const V& v) { return QVariant(v.Caption()); }},
-        {"MouseOverBackColor", 0x80000005u, [](const V& v) { return QVariant(v.MouseOverBackColor()); }},
-        {"MouseOverForeColor", 0xFFu, [](const V& v) { return QVariant(v.MouseOverForeColor()); }},
+        {"MouseOverBackColor", 0x80000005u, [](const V& v) { return QVariant(v.MouseOverBackColor()); }, Shown(QPalette::Base)},
+        {"MouseOverForeColor", 0xFFu, [](const V& v) { return QVariant(v.MouseOverForeColor()); }, Shown(255, 0, 0)},
         {"MouseOverUnderlined", true, [](const V& v) { return QVariant(v.MouseOverUnderlined()); }},
         {"ExecuteType", E(V::CLICK_EVENT), [](const V& v) { return E(v.ExecuteType()); }},
         {"Execute", QStringLiteral("https://example.ru/"), [](const V& v) { return QVariant(v.Execute()); }},
@@ -141,7 +152,7 @@ void CheckRows(const std::vector<Row<Control>>& rows) {
         QObject::connect(control.get(), &Control::PropertyChanged, [&](const QString& name) { notified << name; });
         EXPECT_TRUE(control->setProperty(row.name, row.value));
         EXPECT_EQ(row.get(*control), row.value);
-        EXPECT_EQ(control->property(row.name), row.value);
+        EXPECT_EQ(control->property(row.name), row.reads.isValid() ? row.reads : row.value);
         EXPECT_TRUE(notified.contains(QString::fromLatin1(row.name))) << notified.join(',').toStdString();
 
         ControlHost::PropertyBag bag;
@@ -211,4 +222,61 @@ TEST(ControlProperties, EnumeratedPropertiesOfferTheirNamedValues) {
         }
         EXPECT_EQ(keys, c.keys);
     }
+}
+
+// The colour properties as Designer sees them: a QColor to edit, stored as a
+// plain colour when one is picked, and a reset that brings back the newly
+// placed colour itself (a system colour, not the colour it shows today).
+template <class Control>
+void CheckColorRows(const std::vector<Row<Control>>& rows) {
+    int colors = 0;
+    for (const Row<Control>& row : rows) {
+        if (!row.reads.isValid()) continue;  // not a colour
+        ++colors;
+        SCOPED_TRACE(row.name);
+        std::unique_ptr<Control> control(Create<Control>());
+        std::unique_ptr<Control> fresh(Create<Control>());
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->property(row.name).metaType(), QMetaType::fromType<QColor>());
+
+        EXPECT_TRUE(control->setProperty(row.name, QColor(0x12, 0x34, 0x56)));
+        EXPECT_EQ(row.get(*control), QVariant(0x563412u)) << "red in the low byte, blue in the third";
+        EXPECT_EQ(control->property(row.name), QVariant(QColor(0x12, 0x34, 0x56)));
+
+        const QMetaProperty property = control->metaObject()->property(control->metaObject()->indexOfProperty(row.name));
+        ASSERT_TRUE(property.isResettable());
+        EXPECT_TRUE(property.reset(control.get()));
+        EXPECT_EQ(row.get(*control), row.get(*fresh));
+    }
+    EXPECT_GT(colors, 0);
+}
+
+TEST(ControlProperties, GridColoursAreEditedAsQColorAndResetToTheNewlyPlacedColour) {
+    CheckColorRows(GridRows());
+    // A newly placed grid's window background stays the system colour after a reset.
+    std::unique_ptr<Cellaro> grid(Create<Cellaro>());
+    grid->setBackColor(0xFFu);
+    grid->metaObject()->property(grid->metaObject()->indexOfProperty("BackColor")).reset(grid.get());
+    EXPECT_EQ(grid->BackColor(), 0x80000005u);
+}
+
+TEST(ControlProperties, LinkLabelColoursAreEditedAsQColorAndResetToTheNewlyPlacedColour) {
+    CheckColorRows(LinkRows());
+    std::unique_ptr<Vistel> link(Create<Vistel>());
+    link->setBackColor(0xFFu);
+    link->metaObject()->property(link->metaObject()->indexOfProperty("BackColor")).reset(link.get());
+    EXPECT_EQ(link->BackColor(), 0x8000000Fu);
+}
+
+// The members take a QColor too, which is what uic's code for a form with
+// <color> properties calls: the colour's red, green and blue, a plain colour.
+TEST(ControlProperties, ColourSettersTakeAQColorAsAPlainColour) {
+    std::unique_ptr<Cellaro> grid(Create<Cellaro>());
+    std::unique_ptr<Vistel> link(Create<Vistel>());
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(link, nullptr);
+    grid->setGridColorFixed(QColor(0xAB, 0xCD, 0xEF));
+    link->setMouseOverForeColor(QColor(Qt::blue));
+    EXPECT_EQ(grid->GridColorFixed(), 0xEFCDABu);
+    EXPECT_EQ(link->MouseOverForeColor(), 0xFF0000u);
 }

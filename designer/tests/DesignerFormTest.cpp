@@ -28,6 +28,8 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
 #include <QtDesigner/QDesignerWidgetDataBaseInterface>
 #include <map>
 #include <memory>
@@ -54,6 +56,27 @@ WrittenProperties PropertiesIn(const QString& form) {
     }
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     return written;
+}
+
+// The kind of value (the element's name: "color", "UInt", ...) that a saved
+// form gives one property of one widget, or an empty text.
+QString ValueKind(const QString& form, const QString& widget, const QString& property) {
+    QXmlStreamReader reader(form);
+    QStringList widgets;  // the open <widget> elements
+    bool inProperty = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("widget")) {
+            widgets << reader.attributes().value("name").toString();
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("widget")) {
+            widgets.removeLast();
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("property")) {
+            inProperty = !widgets.isEmpty() && widgets.last() == widget && reader.attributes().value("name") == property;
+        } else if (reader.isStartElement() && inProperty) {
+            return reader.name().toString();
+        }
+    }
+    return {};
 }
 
 QString ReadFile(const QString& path) {
@@ -204,6 +227,65 @@ TEST_F(DesignerForm, FormSavedByDesignerLoadsInAProgramWithEverySetting) {
             if (meta->property(i).metaType().id() == QMetaType::QPixmap) continue;  // no picture set
             EXPECT_EQ(copy->property(name), designed->property(name)) << designed->objectName().toStdString() << "." << name;
         }
+    }
+}
+
+// The colour properties are colours in Designer's property editor (its
+// colour picker), a picked colour is saved as a <color>, and the form read
+// back, by Designer or by a program, has the colours that were picked.
+TEST_F(DesignerForm, ColoursPickedInDesignerAreSavedAsColoursAndReadBack) {
+    Open(ReadFile(FormFile("BothControls.ui")));
+    Cellaro* grid = Find<Cellaro>("Cellaro1");
+    Vistel* link = Find<Vistel>("Vistel1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(link, nullptr);
+    const struct {
+        QWidget* control;
+        QStringList colours;
+    } controls[] = {
+        {grid, {"BackColor", "BackColorBkg", "BackColorFixed", "BackColorSel", "ForeColor", "ForeColorFixed",
+                "ForeColorSel", "GridColor", "GridColorFixed"}},
+        {link, {"BackColor", "ForeColor", "MouseOverBackColor", "MouseOverForeColor"}},
+    };
+    for (const auto& c : controls) {
+        auto* sheet = qt_extension<QDesignerPropertySheetExtension*>(core_->extensionManager(), c.control);
+        ASSERT_NE(sheet, nullptr);
+        for (const QString& name : c.colours) {
+            const int index = sheet->indexOf(name);
+            ASSERT_GE(index, 0) << name.toStdString();
+            EXPECT_EQ(sheet->property(index).metaType(), QMetaType::fromType<QColor>()) << name.toStdString();
+        }
+    }
+
+    QDesignerFormWindowCursorInterface* cursor = form_->cursor();
+    cursor->setWidgetProperty(grid, QStringLiteral("BackColor"), QColor(0x12, 0x34, 0x56));
+    cursor->setWidgetProperty(grid, QStringLiteral("GridColorFixed"), QColor(Qt::red));
+    cursor->setWidgetProperty(link, QStringLiteral("MouseOverForeColor"), QColor(0, 128, 0));
+    EXPECT_EQ(grid->BackColor(), 0x563412u);
+    const QString saved = form_->contents();
+    EXPECT_EQ(ValueKind(saved, "Cellaro1", "BackColor"), QStringLiteral("color"));
+    EXPECT_EQ(ValueKind(saved, "Cellaro1", "GridColorFixed"), QStringLiteral("color"));
+    EXPECT_EQ(ValueKind(saved, "Vistel1", "MouseOverForeColor"), QStringLiteral("color"));
+    EXPECT_EQ(ValueKind(saved, "Cellaro1", "BackColorBkg"), QString()) << "an unchanged colour stays out";
+
+    QByteArray bytes = saved.toUtf8();
+    QBuffer buffer(&bytes);
+    QUiLoader loader;
+    loader.clearPluginPaths();
+    loader.addPluginPath(PluginFolder());
+    std::unique_ptr<QWidget> loaded(loader.load(&buffer));
+    ASSERT_NE(loaded, nullptr) << loader.errorString().toStdString();
+    Open(saved);
+    for (QWidget* form : {loaded.get(), form_->mainContainer()}) {
+        auto* gridRead = form->findChild<Cellaro*>(QStringLiteral("Cellaro1"));
+        auto* linkRead = form->findChild<Vistel*>(QStringLiteral("Vistel1"));
+        ASSERT_NE(gridRead, nullptr);
+        ASSERT_NE(linkRead, nullptr);
+        EXPECT_EQ(gridRead->BackColor(), 0x563412u);
+        EXPECT_EQ(gridRead->GridColorFixed(), 0x0000FFu);
+        EXPECT_EQ(linkRead->MouseOverForeColor(), 0x008000u);
+        EXPECT_EQ(gridRead->BackColorBkg(), 0x808080u);  // as newly placed
+        EXPECT_EQ(gridRead->BackColorSel(), 0xC0FFFFu);  // from the file, a stored number before
     }
 }
 

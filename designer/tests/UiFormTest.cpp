@@ -1,6 +1,7 @@
 // .ui forms that hold both controls: read by QUiLoader as a program does,
 // and written and read back by QFormBuilder.
 #include "BothControlsForm.h"
+#include "ColorsForm.h"
 #include "ControlsFormBuilder.h"
 #include "MessageLog.h"
 #include "PluginFixture.h"
@@ -82,6 +83,19 @@ TEST(UiForm, QUiLoaderGivesWorkingControlsWithEveryStoredSetting) {
     // A working grid.
     grid->Cells(11, 6).setText(QStringLiteral("1 234,50"));
     EXPECT_EQ(grid->TextMatrix(11, 6), QStringLiteral("1 234,50"));
+}
+
+// A form with colours stored as colours, as Designer saves a picked colour,
+// and as stored numbers, as forms were saved before: both give the control
+// the same stored colours.
+TEST(UiForm, QUiLoaderGivesColoursStoredAsColoursAndAsNumbers) {
+    std::unique_ptr<QWidget> form = LoadUiFile(QStringLiteral("ColorsForm.ui"));
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<Cellaro*>(QStringLiteral("Cellaro1"));
+    auto* link = form->findChild<Vistel*>(QStringLiteral("Vistel1"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(link, nullptr);
+    ExpectFormColours(*grid, *link);
 }
 
 // A hand-edited form with a value the grid refuses: the loader reports it and

@@ -1,8 +1,11 @@
-// A program that builds the form with the code uic generates from it
-// (ui_BothControls.h): the controls' setters take every stored setting.
+// A program that builds the forms with the code uic generates from them
+// (ui_BothControls.h, ui_ColorsForm.h): the controls' setters take every
+// stored setting, colours stored as colours and as numbers alike.
 #include "ui_BothControls.h"
+#include "ui_ColorsForm.h"
 
 #include "BothControlsForm.h"
+#include "ColorsForm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,4 +15,12 @@ TEST(UicForm, GeneratedCodeBuildsBothControlsWithTheirSettings) {
     ui.setupUi(&form);
 
     ExpectFormSettings(*ui.Cellaro1, *ui.Vistel1);
+}
+
+TEST(UicForm, GeneratedCodeGivesColoursStoredAsColoursAndAsNumbers) {
+    QWidget form;
+    Ui::ColorsForm ui;
+    ui.setupUi(&form);
+
+    ExpectFormColours(*ui.Cellaro1, *ui.Vistel1);
 }

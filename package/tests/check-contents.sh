@@ -5,8 +5,9 @@
 # too many, a wrong mode or a path of the build machine fails. Also checks
 # the control fields the build gives (version, architecture, the dependencies
 # dpkg-shlibdeps found, the development package's tie to the program's
-# libraries), that no binary searches for libraries outside the folder it is
-# installed in, and that no file names the folder it was built in.
+# libraries), the versions the shlibs file states, that no binary searches
+# for libraries outside the folder it is installed in, and that no file names
+# the folder it was built in.
 set -euo pipefail
 export LC_ALL=C
 tree=$1 version=$2 source=$3
@@ -20,8 +21,16 @@ fail() { echo "FAIL: $*" >&2; status=1; }
 # field DEB NAME: one control field of a package.
 field() { dpkg-deb -f "$1" "$2"; }
 
-for package in orvel pavora-controls-dev; do
-  deb=$tree/${package}_${version}_${arch}.deb
+# The API documentation's HTML pages are Doxygen's, named by it: the list
+# holds them as one line, every page a plain file of mode 0644, and a few
+# pages that must be there are looked for by name.
+html=/usr/share/doc/pavora-controls-doc/html
+collapse_html() { awk -v html="$html/" 'index($2, html) == 1 && $1 == "-rw-r--r--" && NF == 2 { $2 = html "*" } { print }' | uniq; }
+
+for package in orvel pavora-controls-dev pavora-controls-doc; do
+  package_arch=$arch
+  [ "$package" = pavora-controls-doc ] && package_arch=all
+  deb=$tree/${package}_${version}_${package_arch}.deb
   if [ ! -f "$deb" ]; then
     fail "$deb is missing"
     continue
@@ -33,14 +42,18 @@ for package in orvel pavora-controls-dev; do
       line = $1 " " $6
       for (i = 7; i <= NF; i++) line = line " " $i
       print line
-    }' | sort -k2,2 > "$work/$package.contents" 2> "$work/$package.owners"
+    }' | sort -k2,2 | collapse_html > "$work/$package.contents" 2> "$work/$package.owners"
   [ -s "$work/$package.owners" ] && fail "$package: $(cat "$work/$package.owners")"
   diff -u "$here/$package.contents" "$work/$package.contents" >&2 ||
     fail "$package: the files differ from $here/$package.contents (- expected, + packaged)"
 
   [ "$(field "$deb" Version)" = "$version" ] || fail "$package: version $(field "$deb" Version), not $version"
-  [ "$(field "$deb" Architecture)" = "$arch" ] || fail "$package: architecture $(field "$deb" Architecture)"
+  [ "$(field "$deb" Architecture)" = "$package_arch" ] || fail "$package: architecture $(field "$deb" Architecture)"
   dpkg-deb -x "$deb" "$work/root"
+done
+
+for page in index.html classCellaro.html classVistel.html namespaceControlHost.html; do
+  [ -f "$work/root$html/$page" ] || fail "pavora-controls-doc lacks the page $page"
 done
 
 depends_orvel=$(field "$tree/orvel_${version}_${arch}.deb" Depends 2>/dev/null || true)
@@ -57,6 +70,16 @@ done
 for dependency in "orvel (= $version)" "libqt6designer6 (" "qt6-base-dev"; do
   [[ ", $depends_dev," == *", $dependency"* ]] || fail "pavora-controls-dev lacks the dependency $dependency: $depends_dev"
 done
+
+# The shlibs file states the version a program built against the libraries
+# needs: this release or a later one of the same SONAME, whose ABI abi_check
+# holds to the recorded one.
+if dpkg-deb -e "$tree/orvel_${version}_${arch}.deb" "$work/control" 2>/dev/null; then
+  for library in libPavoraCore libControlHost libCellaro libVistel; do
+    grep -qxF "$library ${version%%.*} orvel (>= $version)" "$work/control/shlibs" 2>/dev/null ||
+      fail "orvel's shlibs lacks \"$library ${version%%.*} orvel (>= $version)\": $(cat "$work/control/shlibs" 2>/dev/null)"
+  done
+fi
 
 # Library search paths: none, or only relative to the binary's own folder.
 while IFS= read -r -d '' file; do
@@ -76,5 +99,5 @@ for folder in "$source" "$(cd "$tree" && pwd -P)"; do
   fi
 done
 
-[ $status -eq 0 ] && echo "both packages hold exactly their listed files"
+[ $status -eq 0 ] && echo "every package holds exactly its listed files"
 exit $status

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # check-lintian.sh PACKAGE_TREE README
-# lintian finds no error in either package, and every warning it gives is
+# lintian finds no error in any of the packages, and every warning it gives is
 # one the README names (with the reason it stays).
 set -uo pipefail
 tree=$1 readme=$2
 command -v lintian >/dev/null || { echo "lintian is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
-debs=("$tree"/orvel_*_"$arch".deb "$tree"/pavora-controls-dev_*_"$arch".deb)
+debs=("$tree"/orvel_*_"$arch".deb "$tree"/pavora-controls-dev_*_"$arch".deb "$tree"/pavora-controls-doc_*_all.deb)
 for deb in "${debs[@]}"; do
   [ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 done
