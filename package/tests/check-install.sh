@@ -61,8 +61,16 @@ if [ "${1:-}" != --inside ]; then
     fi
   done
   before=$(known) manuals_before=$(manuals)
-  timeout -k 10 "$InsideSeconds" unshare --mount --propagation private bash "$0" --inside "$tree" "$version" "$source"
+  # The overlays' changes live in a tmpfs mounted, in the namespace only, on
+  # an empty folder outside the folders overlaid: not on /tmp itself, where
+  # the packages and the source may lie (a clone in /tmp would vanish under
+  # it). Only the empty folder is left should the test be killed.
+  scratch=$(mktemp -d /run/pavora-install-test.XXXXXX 2>/dev/null || mktemp -d /dev/shm/pavora-install-test.XXXXXX) ||
+    skip "no folder for the overlays outside /tmp, /usr, /etc and /var"
+  timeout -k 10 "$InsideSeconds" unshare --mount --propagation private \
+    bash "$0" --inside "$tree" "$version" "$source" "$scratch"
   code=$?
+  rmdir "$scratch" 2>/dev/null
   [ $code -ne 124 ] || echo "FAIL: the install took longer than $InsideSeconds s" >&2
   if ! diff <(echo "$before") <(known) >&2; then
     echo "FAIL: the machine's packages differ from before the test (< before, > after)" >&2
@@ -77,15 +85,16 @@ fi
 
 # Inside the namespace.
 shift
-tree=$1 version=$2 source=$3
+tree=$1 version=$2 source=$3 scratch=$4
 arch=$(dpkg --print-architecture)
 # Without the overlays nothing may be installed: the install would reach
 # the machine itself.
-mount -t tmpfs -o mode=1777 pavora-install-test /tmp || skip "no tmpfs in a mount namespace here"
-for folder in usr etc var; do
-  mkdir -p "/tmp/overlay/$folder/upper" "/tmp/overlay/$folder/work" &&
+mount -t tmpfs -o mode=0700 pavora-install-test "$scratch" || skip "no tmpfs in a mount namespace here"
+for folder in usr etc var tmp; do
+  mkdir -p "$scratch/$folder/upper" "$scratch/$folder/work" &&
+    chmod --reference="/$folder" "$scratch/$folder/upper" &&
     mount -t overlay "pavora-install-$folder" \
-      -o "lowerdir=/$folder,upperdir=/tmp/overlay/$folder/upper,workdir=/tmp/overlay/$folder/work" "/$folder" ||
+      -o "lowerdir=/$folder,upperdir=$scratch/$folder/upper,workdir=$scratch/$folder/work" "/$folder" ||
     skip "no overlay of /$folder in a mount namespace here"
 done
 
