@@ -49,11 +49,10 @@ public:
         // the months up to the one the schedule as it stands ends in (the
         // debt before this prepayment, at the payment in force): the debt
         // then stays below the one without this prepayment in every month
-        // and reaches 0 in that month, or sooner, never later.
-        // A schedule whose payment was last set by a lowering ends where that
-        // lowering kept it (or sooner, which only spreads this prepayment
-        // over more months and so lowers the payment less): it need not be
-        // found again. A shortened term ends it elsewhere.
+        // and reaches 0 in that month, or sooner, never later. That month is
+        // found once and kept while only lowerings follow, as each keeps it
+        // (or ends sooner, which only spreads the next prepayment over more
+        // months and lowers the payment less); a shortened term forgets it.
         if (endKnown_ == 0) endKnown_ = EndMonth(t, month, debt, ValueOf(payment));
         const std::int32_t lastMonth = endKnown_;
         if (lastMonth <= month) return payment;

@@ -6,13 +6,13 @@
 
 #include <PavoraCore/NumberText.h>
 
-PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double interestWithout, ScheduleTable& with,
-                                         double interestWith, const PrepaymentEffect& effect,
+PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double overpaymentWithout, ScheduleTable& with,
+                                         double overpaymentWith, const PrepaymentEffect& effect,
                                          std::int32_t paymentColumn) {
     PrepaymentSavings s;
     // Each total is rounded as the window shows it, so that the saving is
     // the difference of the two figures the user can compare.
-    s.interestSaved = Round2(Round2(interestWithout) - Round2(interestWith));
+    s.interestSaved = Round2(Round2(overpaymentWithout) - Round2(overpaymentWith));
     s.monthsSaved = without.rowCount() - with.rowCount();
     // A prepayment never raises the interest; each month's payment rounded
     // to kopecks may move the sum of a schedule's payments by less than half

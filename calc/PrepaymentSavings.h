@@ -47,8 +47,8 @@ struct PrepaymentSavings {
 // rounding of their months to kopecks counts 0), in roubles, their
 // month counts and, in column `paymentColumn`, the payment after the first
 // prepayment that lowered it.
-PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double interestWithout, ScheduleTable& with,
-                                         double interestWith, const PrepaymentEffect& effect,
+PrepaymentSavings ComparePrepaidSchedule(ScheduleTable& without, double overpaymentWithout, ScheduleTable& with,
+                                         double overpaymentWith, const PrepaymentEffect& effect,
                                          std::int32_t paymentColumn);
 
 // The line under the totals: "Экономия на процентах и комиссиях: 12 345,67 руб., срок

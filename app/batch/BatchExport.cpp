@@ -41,7 +41,7 @@ int RunBatchExport(const QStringList& args, QTextStream& out, QTextStream& err) 
         const LoanTerms terms = schedule.annuity
                                     ? schedule.fields.annuityTerms()
                                     : schedule.fields.differentiatedTerms(schedule.fields.firstPaymentDate);
-        return MakeScheduleDocument(SummarizeLoan(schedule), terms, schedule.table);
+        return MakeScheduleDocument(SummarizeLoan(schedule), terms, schedule.table, schedule.results.monthlyFee);
     };
     if (IsStandardOutput(schedule.outPath)) {
         // The text formats only: a workbook is no stream a terminal or a

@@ -31,7 +31,7 @@ QByteArray CsvScheduleBytes(const ScheduleDocument& d) {
     for (const ScheduleDocument::Condition& c : d.conditions)
         row({c.label, c.number ? QString::fromStdString(TextFromNumber(*c.number)) : c.text});
     lines << QString();
-    row(ScheduleTableTitles(d));
+    row(ScheduleTableTitles());
     for (const ScheduleMonth& m : d.months)
         row({QString::number(m.month), QString::fromStdString(m.date), Amount(m.payment), Amount(m.interest),
              Amount(m.principal), Amount(m.commissions), Amount(m.debtAfter)});

@@ -7,7 +7,6 @@
 
 #include <PavoraCore/DateText.h>
 #include <PavoraCore/NumberText.h>
-#include <PavoraCore/VbError.h>
 
 namespace {
 
@@ -36,7 +35,8 @@ QString CommissionWords(const LoanTerms& t) {
 
 }  // namespace
 
-ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerms& t, ScheduleTable& table) {
+ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerms& t, ScheduleTable& table,
+                                      const std::string& monthlyFee) {
     ScheduleDocument d;
     d.summary = summary;
     d.terms = t;
@@ -61,20 +61,7 @@ ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerm
         d.conditions.push_back(Words("Досрочные платежи", paid.isEmpty() ? QStringLiteral("нет") : paid.join("; ")));
     }
 
-    d.months = annuity ? AnnuityScheduleMonths(table) : DifferentiatedScheduleMonths(table, std::string());
-    if (!annuity) {
-        // The differentiated table shows interest and fees in one column;
-        // the fee of every month is the terms' percent of the loan.
-        double fee = 0;
-        Guarded([&] {
-            fee = Round2(NumberFromText(t.amount) / 100 *
-                         (NumberFromText(t.monthlyFeePercent1) + NumberFromText(t.monthlyFeePercent2)));
-        });
-        for (ScheduleMonth& m : d.months) {
-            m.commissions = fee;
-            m.interest = Round2(m.payment - m.principal - fee);
-        }
-    }
+    d.months = annuity ? AnnuityScheduleMonths(table) : DifferentiatedScheduleMonths(table, monthlyFee);
     return d;
 }
 

@@ -32,8 +32,11 @@ struct ScheduleDocument {
 
 // The document of a built schedule of `terms`, read from `table` with the
 // summary computed from it. The prepayments are listed as the schedule took
-// them (summary.savings.paid).
-ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerms& terms, ScheduleTable& table);
+// them (summary.savings.paid). A differentiated table shows interest and
+// fees in one column: `monthlyFee`, the calculation's fee text it was built
+// with (DifferentiatedResults::monthlyFee), tells them apart.
+ScheduleDocument MakeScheduleDocument(const LoanSummary& summary, const LoanTerms& terms, ScheduleTable& table,
+                                      const std::string& monthlyFee = {});
 
 // The default file name for a document: «Кредит 100000 на 12 мес. 12 %» (or
 // «… с платежом 5000 …» in desired-payment mode), with no characters a

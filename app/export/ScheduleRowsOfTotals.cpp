@@ -1,7 +1,5 @@
 #include "ScheduleRowsOfTotals.h"
 
-#include "FullCreditCostLine.h"
-
 std::vector<RowOfTotals> ScheduleRowsOfTotals(const ScheduleDocument& d) {
     const LoanSummary& s = d.summary;
     std::vector<RowOfTotals> rows = {
@@ -25,7 +23,7 @@ std::vector<RowOfTotals> ScheduleRowsOfTotals(const ScheduleDocument& d) {
     return rows;
 }
 
-QStringList ScheduleTableTitles(const ScheduleDocument&) {
+QStringList ScheduleTableTitles() {
     return {QStringLiteral("Месяц"),      QStringLiteral("Дата платежа"),  QStringLiteral("Платеж"),
             QStringLiteral("Проценты"),   QStringLiteral("Основной долг"), QStringLiteral("Комиссии"),
             QStringLiteral("Остаток долга")};

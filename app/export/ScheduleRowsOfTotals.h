@@ -23,4 +23,4 @@ std::vector<RowOfTotals> ScheduleRowsOfTotals(const ScheduleDocument& document);
 
 // Месяц, Дата платежа, Платеж, Проценты, Основной долг, Комиссии, Остаток
 // долга: the months' figures in the same order for both kinds.
-QStringList ScheduleTableTitles(const ScheduleDocument& document);
+QStringList ScheduleTableTitles();

@@ -123,7 +123,7 @@ std::optional<QByteArray> XlsxScheduleBytes(const ScheduleDocument& d, QString* 
             ++row;
         }
         row = XlsxTableTitleRow(d);
-        const QStringList titles = ScheduleTableTitles(d);
+        const QStringList titles = ScheduleTableTitles();
         for (int c = 0; c < titles.size(); ++c) {
             WriteText(sheet, row, c, titles[c], bold);
             valueWidth = std::max(valueWidth, WidthFor(titles[c]));

@@ -164,8 +164,9 @@ QStringList Form2::ShownExportLines() {
 ScheduleDocument Form2::ShownDocument() {
     GridScheduleView shown(grid());
     const LoanTerms terms = main_.inputs().differentiatedTerms(main_.inputs().firstPaymentDate);
-    return MakeScheduleDocument(
-        SummarizeSchedule(false, terms, shown, {}, ResultsShown(), prepayments(), savings()), terms, shown);
+    const DifferentiatedResults results = ResultsShown();
+    return MakeScheduleDocument(SummarizeSchedule(false, terms, shown, {}, results, prepayments(), savings()), terms,
+                                shown, results.monthlyFee);
 }
 
 void Form2::PrintDifferentiatedSchedule() {
